@@ -1,0 +1,29 @@
+# The two commands a newcomer needs: `make run` and `make test`.
+# ARGS passes options to the game, e.g. `make run ARGS="--frames 600"`.
+
+.PHONY: run test build bench format bootstrap
+
+bootstrap:
+	@scripts/bootstrap
+
+run: bootstrap
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release
+	./build/release/empina $(ARGS)
+
+test: bootstrap
+	@cmake --preset sanitize >/dev/null
+	@cmake --build --preset sanitize
+	ctest --preset sanitize
+
+build: bootstrap
+	@cmake --preset debug >/dev/null
+	@cmake --build --preset debug
+
+bench: bootstrap
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release
+	@for b in build/release/*_bench; do $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
+
+format:
+	@git ls-files '*.h' '*.cpp' | xargs clang-format -i

@@ -1,0 +1,46 @@
+# Shared helpers for the project's targets: every library is one folder of sources.
+
+function(empina_warnings target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+    if(EMPINA_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
+endfunction()
+
+# empina_library(<target> <folder> [DEPS <targets>...])
+# Builds every .cpp below <folder> (relative to src/) into a static library.
+function(empina_library target folder)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
+    if(NOT sources)
+        message(STATUS "empina: ${folder} has no sources yet, ${target} is skipped")
+        return()
+    endif()
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+    empina_warnings(${target})
+endfunction()
+
+# empina_test(<target> <folder> [DEPS <targets>...])
+# Builds every .cpp below tests/<folder> into one GoogleTest program registered with CTest.
+function(empina_test target folder)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${target} ${sources})
+    target_link_libraries(${target} PRIVATE ${ARG_DEPS} empina_test_support GTest::gmock_main)
+    empina_warnings(${target})
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
+                         PROPERTIES ENVIRONMENT "EMPINA_DATA_DIR=${PROJECT_BINARY_DIR}/test-data")
+endfunction()
+
+# empina_benchmark(<target> <source> [DEPS <targets>...])
+function(empina_benchmark target source)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    add_executable(${target} ${source})
+    target_link_libraries(${target} PRIVATE ${ARG_DEPS} benchmark::benchmark_main)
+    empina_warnings(${target})
+endfunction()

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// What the command line asks of a run.
+struct ApplicationOptions {
+    bool headless = false;
+    std::string scene = "0";
+    std::optional<int> frames;
+    std::optional<double> seconds;
+    std::optional<uint64_t> seed;
+    std::string dataDir;
+};
+
+struct ParsedOptions {
+    std::optional<ApplicationOptions> options;
+    // The exit status when the run must not start: 0 after --help or
+    // --version, non-zero for bad options.
+    int exitCode = 0;
+};
+
+// Parses the command line; help, version and errors are written to `out` and `err`.
+ParsedOptions ParseApplicationOptions(int argc, const char* const* argv, std::ostream& out,
+                                      std::ostream& err);
+
+}  // namespace engine
