@@ -61,7 +61,8 @@ void Runtime::RunFrame(double unscaledDeltaTime) {
 
     behaviours_.RunPendingStarts();
     behaviours_.ForEachActive([](Behaviour& behaviour) { behaviour.LateUpdate(); });
-    afterLateUpdate.Invoke();
+    lateSolvers.Invoke();
+    cameras.Invoke();
     audio.Invoke();
     render.Invoke();
 

@@ -20,6 +20,12 @@ class Object;
 class Template;
 class Transform;
 
+// Base of the per-world facilities kept by Runtime::Service.
+class RuntimeService {
+public:
+    virtual ~RuntimeService() = default;
+};
+
 // The running game world: every object of every scene, the persistent set,
 // the update lists, the sequences and the frame loop. Exactly one exists while
 // the game (or a test) runs; the static services of Object, GameObject,
@@ -42,11 +48,40 @@ public:
 
     // The extension points of the frame loop for the engine's other modules.
     Event<> pollInput;
+    // Inside each fixed step, after FixedUpdate: the physics step with its
+    // contact and trigger hooks.
     Event<> physicsStep;
+    // After Update and the frame sequences: animators and their IK pass.
     Event<> animate;
-    Event<> afterLateUpdate;
+    // After LateUpdate: full-body IK solvers, then the cameras.
+    Event<> lateSolvers;
+    Event<> cameras;
     Event<> audio;
     Event<> render;
+
+    // A facility that lives as long as this world (the physics world, the
+    // audio mixer, ...), made on first use. Services outlive every object.
+    template <typename T>
+    T& Service() {
+        for (auto& service : services_) {
+            if (auto* match = dynamic_cast<T*>(service.get())) {
+                return *match;
+            }
+        }
+        auto created = std::make_unique<T>();
+        T& result = *created;
+        services_.push_back(std::move(created));
+        return result;
+    }
+    template <typename T>
+    T* FindService() const {
+        for (auto& service : services_) {
+            if (auto* match = dynamic_cast<T*>(service.get())) {
+                return match;
+            }
+        }
+        return nullptr;
+    }
 
     // Loads a registered scene at once, after the launch's before-first-scene
     // hook. False (with an error logged) for an unregistered index.
@@ -95,6 +130,7 @@ private:
 
     static Runtime* current_;
 
+    std::vector<std::unique_ptr<RuntimeService>> services_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::unique_ptr<Scene> loadedScene_;
     Scene* activeScene_ = nullptr;
