@@ -76,11 +76,8 @@ void Runtime::RunFrame(double unscaledDeltaTime) {
 }
 
 void Runtime::RunFixedSteps() {
-    // The tolerance absorbs the rounding of summed frame times, so that 60
-    // frames of 1/60 s make exactly 50 steps of 0.02 s.
-    constexpr double kTolerance = 1e-9;
     Time::State& clock = Time::state_;
-    while (clock.fixedTime + clock.fixedDeltaTime <= clock.time + kTolerance) {
+    while (clock.fixedTime + clock.fixedDeltaTime <= clock.time + Time::kTolerance) {
         behaviours_.RunPendingStarts();
         clock.fixedTime += clock.fixedDeltaTime;
         clock.inFixedStep = true;
@@ -205,7 +202,7 @@ void Runtime::RunPendingDestroys() {
     for (;;) {
         std::vector<Ref<Object>> due;
         std::erase_if(pendingDestroys_, [&](const PendingDestroy& pending) {
-            if (pending.dueTime <= Time::state_.time) {
+            if (pending.dueTime <= Time::state_.time + Time::kTolerance) {
                 due.push_back(pending.target);
                 return true;
             }

@@ -110,9 +110,9 @@ bool SequenceScheduler::IsDue(const SequenceState& state) const {
         case WaitKind::NextFrame:
             return true;
         case WaitKind::Seconds:
-            return Time::state_.time >= state.wakeTime;
+            return Time::state_.time + Time::kTolerance >= state.wakeTime;
         case WaitKind::SecondsRealtime:
-            return Time::state_.realtime >= state.wakeTime;
+            return Time::state_.realtime + Time::kTolerance >= state.wakeTime;
         case WaitKind::Until:
             return state.predicate && state.predicate();
         case WaitKind::None:

@@ -6,6 +6,10 @@ namespace engine {
 // step; everything else only reads them (and sets the scales).
 class Time {
 public:
+    // Clock comparisons allow for the rounding of summed frame times, so that
+    // 60 frames of 1/60 s make exactly one second.
+    static constexpr double kTolerance = 1e-6;
+
     // Scaled frame time; inside a fixed step (FixedUpdate and what it calls) it
     // is fixedDeltaTime.
     static float deltaTime();

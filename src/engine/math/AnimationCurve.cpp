@@ -57,7 +57,9 @@ int AnimationCurve::AddKey(float time, float value) {
     if (position != keys_.end() && position->time == time) {
         return -1;
     }
-    return static_cast<int>(keys_.insert(position, key) - keys_.begin());
+    const auto index = position - keys_.begin();
+    keys_.insert(position, key);
+    return static_cast<int>(index);
 }
 
 AnimationCurve AnimationCurve::TwoKeys(Keyframe start, Keyframe end) {

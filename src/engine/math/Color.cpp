@@ -51,7 +51,8 @@ Color Lerp(Color a, Color b, float t) {
 }
 
 Color LerpUnclamped(Color a, Color b, float t) {
-    return a + (b - a) * t;
+    return {Mathf::LerpUnclamped(a.r, b.r, t), Mathf::LerpUnclamped(a.g, b.g, t),
+            Mathf::LerpUnclamped(a.b, b.b, t), Mathf::LerpUnclamped(a.a, b.a, t)};
 }
 
 // The hue circle is six sectors; in each, one channel is at v, one at v * (1 - s)

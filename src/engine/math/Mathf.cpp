@@ -131,8 +131,9 @@ float Mathf::Clamp01(float value) {
 float Mathf::Lerp(float a, float b, float t) {
     return LerpUnclamped(a, b, Clamp01(t));
 }
+// std::lerp is exact at both ends, so a blend that reaches t = 1 lands on b exactly.
 float Mathf::LerpUnclamped(float a, float b, float t) {
-    return a + (b - a) * t;
+    return std::lerp(a, b, t);
 }
 
 float Mathf::InverseLerp(float a, float b, float value) {

@@ -99,8 +99,9 @@ Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta) {
 Vector3 Lerp(Vector3 a, Vector3 b, float t) {
     return LerpUnclamped(a, b, std::clamp(t, 0.0f, 1.0f));
 }
+// glm::mix weighs both ends, so t = 1 lands on b exactly.
 Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) {
-    return a + (b - a) * t;
+    return glm::mix(a, b, t);
 }
 
 Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
@@ -130,7 +131,7 @@ Vector2 Lerp(Vector2 a, Vector2 b, float t) {
     return LerpUnclamped(a, b, std::clamp(t, 0.0f, 1.0f));
 }
 Vector2 LerpUnclamped(Vector2 a, Vector2 b, float t) {
-    return a + (b - a) * t;
+    return glm::mix(a, b, t);
 }
 
 Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDistanceDelta) {

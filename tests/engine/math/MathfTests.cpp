@@ -120,6 +120,8 @@ TEST(MathfBasics, ClampLerpSignAndApproximately) {
     EXPECT_EQ(Mathf::Lerp(2, 4, 2), 4.0f);
     EXPECT_EQ(Mathf::Lerp(2, 4, 0.5f), 3.0f);
     EXPECT_EQ(Mathf::LerpUnclamped(2, 4, 2), 6.0f);
+    // Reaching the end of a blend lands exactly on it, whatever rounding the numbers invite.
+    EXPECT_EQ(Mathf::Lerp(0.2f, 0.6f, 1.0f), 0.6f);
     EXPECT_EQ(Mathf::InverseLerp(2, 4, 3), 0.5f);
     EXPECT_EQ(Mathf::InverseLerp(4, 2, 3.5f), 0.25f);
     EXPECT_EQ(Mathf::InverseLerp(2, 4, 9), 1.0f);
@@ -210,6 +212,16 @@ TEST(MathfPerlinNoise, StaysInRangeIsDeterministicAndSmooth) {
             << "at x = " << x;
         ASSERT_LT(std::abs(Mathf::PerlinNoise(3.1f, x + step) - Mathf::PerlinNoise(3.1f, x)), 0.01f)
             << "at y = " << x;
+    }
+    // Smoothness: no crease at the lattice lines, where the slope would jump without the fade.
+    const float h = 1e-3f;
+    for (const float cell : {-3.0f, 0.0f, 1.0f, 7.0f}) {
+        const float y = 0.37f;
+        const float slopeBefore =
+            (Mathf::PerlinNoise(cell, y) - Mathf::PerlinNoise(cell - h, y)) / h;
+        const float slopeAfter =
+            (Mathf::PerlinNoise(cell + h, y) - Mathf::PerlinNoise(cell, y)) / h;
+        EXPECT_NEAR(slopeBefore, slopeAfter, 0.05f) << "at x = " << cell;
     }
 }
 

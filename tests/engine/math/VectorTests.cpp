@@ -56,6 +56,8 @@ TEST(VectorFunctions, LengthsAndAngles) {
     EXPECT_EQ(Normalized(Vector2(1e-6f, 0)), Vectors2::zero);
     EXPECT_EQ(MoveTowards(Vector2(0, 0), Vector2(0, 10), 4), Vector2(0, 4));
     EXPECT_EQ(Lerp(Vector2(0, 0), Vector2(2, 2), -3), Vector2(0, 0));
+    EXPECT_EQ(Lerp(Vector3(0.2f, 0.1f, 0.3f), Vector3(0.6f, 0.7f, 0.9f), 1.0f),
+              Vector3(0.6f, 0.7f, 0.9f));
 }
 
 TEST(VectorSmoothDamp, ConvergesWithoutOvershootAndRespectsMaxSpeed) {
