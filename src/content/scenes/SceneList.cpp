@@ -5,6 +5,8 @@
 
 namespace content {
 
-void RegisterScenes() { engine::SceneManager::RegisterScene(0, "start", BuildStartScene); }
+void RegisterScenes() {
+    engine::SceneManager::RegisterScene(0, "start", BuildStartScene);
+}
 
 }  // namespace content

@@ -42,6 +42,8 @@ std::filesystem::path AssetFolder::Resolve(const std::filesystem::path& relative
     return Path() / relative;
 }
 
-void AssetFolder::Override(std::filesystem::path folder) { OverrideFolder() = std::move(folder); }
+void AssetFolder::Override(std::filesystem::path folder) {
+    OverrideFolder() = std::move(folder);
+}
 
 }  // namespace engine

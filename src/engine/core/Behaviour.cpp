@@ -29,6 +29,8 @@ SequenceHandle Behaviour::StartSequence(Sequence sequence) {
     return Runtime::Current().sequences().Start(*this, std::move(sequence));
 }
 
-void Behaviour::StopAllSequences() { Runtime::Current().sequences().StopAll(*this); }
+void Behaviour::StopAllSequences() {
+    Runtime::Current().sequences().StopAll(*this);
+}
 
 }  // namespace engine

@@ -52,8 +52,7 @@ Component* GameObject::GetComponentAt(int index) const {
     return components_[static_cast<size_t>(index)].get();
 }
 
-bool GameObject::SendAnimationEvent(std::string_view eventName,
-                                    const std::string& argument) const {
+bool GameObject::SendAnimationEvent(std::string_view eventName, const std::string& argument) const {
     bool handled = false;
     for (size_t i = 0; i < components_.size(); ++i) {
         handled = components_[i]->HandleAnimationEvent(eventName, argument) || handled;
@@ -70,7 +69,8 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     }
     size_t slash = path.find('/');
     std::string_view first = path.substr(0, slash);
-    std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    std::string_view rest =
+        slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     bool needsRoot = rootOnly || !rest.empty();
 
     GameObject* found = nullptr;

@@ -20,7 +20,8 @@ void Disable(Component& component) {
 void Lifecycle::UpdateActiveInHierarchy(Transform& top) {
     top.VisitSubtree([](Transform& node) {
         GameObject& object = *node.gameObject();
-        bool parentActive = node.parent() == nullptr || node.parent()->gameObject()->activeInHierarchy_;
+        bool parentActive =
+            node.parent() == nullptr || node.parent()->gameObject()->activeInHierarchy_;
         object.activeInHierarchy_ = object.activeSelf_ && parentActive;
     });
 }
@@ -111,4 +112,3 @@ void Lifecycle::Teardown(Component& component) {
 }
 
 }  // namespace engine
-

@@ -55,11 +55,17 @@ void Log::Write(LogLevel level, std::string_view message) {
     }
 }
 
-void Log::SetMinimumLevel(LogLevel level) { State().minimumLevel = level; }
+void Log::SetMinimumLevel(LogLevel level) {
+    State().minimumLevel = level;
+}
 
-void Log::SetConsoleEnabled(bool enabled) { State().consoleEnabled = enabled; }
+void Log::SetConsoleEnabled(bool enabled) {
+    State().consoleEnabled = enabled;
+}
 
-void Log::AttachCapture(LogCapture* capture) { State().captures.push_back(capture); }
+void Log::AttachCapture(LogCapture* capture) {
+    State().captures.push_back(capture);
+}
 
 void Log::DetachCapture(LogCapture* capture) {
     auto& captures = State().captures;

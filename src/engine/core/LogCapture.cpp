@@ -4,9 +4,13 @@
 
 namespace engine {
 
-LogCapture::LogCapture() { Log::AttachCapture(this); }
+LogCapture::LogCapture() {
+    Log::AttachCapture(this);
+}
 
-LogCapture::~LogCapture() { Log::DetachCapture(this); }
+LogCapture::~LogCapture() {
+    Log::DetachCapture(this);
+}
 
 void LogCapture::Record(LogLevel level, std::string_view message) {
     lines_.push_back({level, std::string(message)});
@@ -25,8 +29,8 @@ bool LogCapture::Contains(LogLevel level, std::string_view text) const {
 }
 
 int LogCapture::Count(LogLevel level) const {
-    return static_cast<int>(std::count_if(lines_.begin(), lines_.end(),
-                                          [&](const LogLine& line) { return line.level == level; }));
+    return static_cast<int>(std::count_if(
+        lines_.begin(), lines_.end(), [&](const LogLine& line) { return line.level == level; }));
 }
 
 }  // namespace engine

@@ -11,13 +11,17 @@ uint64_t nextInstanceId = 1;
 
 Object::Object() : lifeline_(std::make_shared<Lifeline>()), instanceId_(nextInstanceId++) {}
 
-Object::~Object() { lifeline_->alive = false; }
+Object::~Object() {
+    lifeline_->alive = false;
+}
 
 void Object::Destroy(Object* target, float delaySeconds) {
     Runtime::Current().Destroy(target, delaySeconds);
 }
 
-void Object::DestroyImmediate(Object* target) { Runtime::Current().DestroyImmediate(target); }
+void Object::DestroyImmediate(Object* target) {
+    Runtime::Current().DestroyImmediate(target);
+}
 
 void Object::DontDestroyOnLoad(GameObject* target) {
     Runtime::Current().DontDestroyOnLoad(target);

@@ -30,7 +30,9 @@ float Random::value() {
     return static_cast<float>(NextBits() >> 8) * (1.0f / 16777216.0f);
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * value();
+}
 
 int Random::Range(int min, int max) {
     if (max <= min) {

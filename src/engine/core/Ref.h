@@ -23,8 +23,8 @@ public:
     }
 
     template <typename U>
-        requires std::convertible_to<U*, T*>
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+    requires std::convertible_to<U*, T*> Ref(const Ref<U>& other)
+        : Ref(static_cast<T*>(other.get())) {}
 
     T* get() const { return (lifeline_ && lifeline_->alive) ? target_ : nullptr; }
     T* operator->() const { return get(); }

@@ -124,9 +124,8 @@ GameObject* Runtime::CreateObject(std::string name, std::unique_ptr<Transform> t
     return created;
 }
 
-GameObject* Runtime::Instantiate(const Template& source, Transform* parent,
-                                 bool worldPositionStays, const Vector3* position,
-                                 const Quaternion* rotation) {
+GameObject* Runtime::Instantiate(const Template& source, Transform* parent, bool worldPositionStays,
+                                 const Vector3* position, const Quaternion* rotation) {
     if (!source.valid()) {
         Log::Error("Instantiate was given an empty template");
         return nullptr;
@@ -183,7 +182,8 @@ void Runtime::Destroy(Object* target, float delaySeconds) {
                    transform->name());
         return;
     }
-    pendingDestroys_.push_back({Ref<Object>(target), Time::state_.time + std::max(delaySeconds, 0.0f)});
+    pendingDestroys_.push_back(
+        {Ref<Object>(target), Time::state_.time + std::max(delaySeconds, 0.0f)});
 }
 
 void Runtime::DestroyImmediate(Object* target) {

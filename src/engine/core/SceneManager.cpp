@@ -28,7 +28,9 @@ void SceneManager::RegisterScene(int index, std::string name, SceneBuilder build
     Registry()[index] = RegisteredScene{std::move(name), std::move(builder)};
 }
 
-bool SceneManager::IsRegistered(int index) { return Registry().contains(index); }
+bool SceneManager::IsRegistered(int index) {
+    return Registry().contains(index);
+}
 
 int SceneManager::IndexOf(std::string_view name) {
     for (const auto& [index, scene] : Registry()) {
@@ -44,7 +46,9 @@ std::string SceneManager::NameOf(int index) {
     return found == Registry().end() ? std::string() : found->second.name;
 }
 
-int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(Registry().size()); }
+int SceneManager::sceneCountInBuildSettings() {
+    return static_cast<int>(Registry().size());
+}
 
 const SceneBuilder* SceneManager::BuilderOf(int index) {
     auto found = Registry().find(index);
@@ -68,7 +72,9 @@ void SceneManager::LoadScene(std::string_view name) {
     Runtime::Current().RequestSceneLoad(index);
 }
 
-Scene* SceneManager::GetActiveScene() { return &Runtime::Current().activeScene(); }
+Scene* SceneManager::GetActiveScene() {
+    return &Runtime::Current().activeScene();
+}
 
 Event<>& SceneManager::beforeFirstSceneLoad() {
     static Event<> event;

@@ -89,13 +89,21 @@ private:
 };
 
 // Resumes in the next frame, after Update.
-inline Wait NextFrame() { return Wait(WaitKind::NextFrame, 0.0); }
+inline Wait NextFrame() {
+    return Wait(WaitKind::NextFrame, 0.0);
+}
 // Resumes once `seconds` of scaled time have passed (never in the same frame).
-inline Wait Seconds(float seconds) { return Wait(WaitKind::Seconds, seconds); }
+inline Wait Seconds(float seconds) {
+    return Wait(WaitKind::Seconds, seconds);
+}
 // Resumes once `seconds` of unscaled time have passed, also at time scale 0.
-inline Wait SecondsRealtime(float seconds) { return Wait(WaitKind::SecondsRealtime, seconds); }
+inline Wait SecondsRealtime(float seconds) {
+    return Wait(WaitKind::SecondsRealtime, seconds);
+}
 // Resumes after the next fixed step's physics.
-inline Wait FixedStep() { return Wait(WaitKind::FixedStep, 0.0); }
+inline Wait FixedStep() {
+    return Wait(WaitKind::FixedStep, 0.0);
+}
 // Goes on at once if the predicate holds, else checks it each frame after Update.
 inline Wait Until(std::function<bool()> predicate) {
     return Wait(WaitKind::Until, 0.0, std::move(predicate));

@@ -11,7 +11,9 @@ namespace engine {
 
 SequenceState* SequenceScheduler::current_ = nullptr;
 
-SequenceScheduler::~SequenceScheduler() { StopEverything(); }
+SequenceScheduler::~SequenceScheduler() {
+    StopEverything();
+}
 
 SequenceHandle SequenceScheduler::Start(Behaviour& owner, Sequence sequence) {
     if (!sequence.valid() || sequence.done()) {
@@ -148,9 +150,8 @@ void SequenceScheduler::RemoveFinished() {
     if (current_ != nullptr) {
         return;
     }
-    std::erase_if(sequences_, [](const std::shared_ptr<SequenceState>& state) {
-        return state->finished;
-    });
+    std::erase_if(sequences_,
+                  [](const std::shared_ptr<SequenceState>& state) { return state->finished; });
 }
 
 int SequenceScheduler::runningCount() const {

@@ -26,9 +26,13 @@ void Transform::SetLocalScale(Vector3 scale) {
     MarkWorldDirty();
 }
 
-Vector3 Transform::localEulerAngles() const { return EulerAngles(localRotation_); }
+Vector3 Transform::localEulerAngles() const {
+    return EulerAngles(localRotation_);
+}
 
-void Transform::SetLocalEulerAngles(Vector3 angles) { SetLocalRotation(Euler(angles)); }
+void Transform::SetLocalEulerAngles(Vector3 angles) {
+    SetLocalRotation(Euler(angles));
+}
 
 void Transform::MarkWorldDirty() {
     // A dirty transform always has dirty descendants, so a dirty one ends the walk.
@@ -83,35 +87,51 @@ void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
     SetRotation(rotation);
 }
 
-Vector3 Transform::eulerAngles() const { return EulerAngles(rotation()); }
+Vector3 Transform::eulerAngles() const {
+    return EulerAngles(rotation());
+}
 
-void Transform::SetEulerAngles(Vector3 angles) { SetRotation(Euler(angles)); }
+void Transform::SetEulerAngles(Vector3 angles) {
+    SetRotation(Euler(angles));
+}
 
 Vector3 Transform::lossyScale() const {
     UpdateWorld();
     return worldScale_;
 }
 
-Vector3 Transform::right() const { return rotation() * Vectors::right; }
+Vector3 Transform::right() const {
+    return rotation() * Vectors::right;
+}
 
-Vector3 Transform::up() const { return rotation() * Vectors::up; }
+Vector3 Transform::up() const {
+    return rotation() * Vectors::up;
+}
 
-Vector3 Transform::forward() const { return rotation() * Vectors::forward; }
+Vector3 Transform::forward() const {
+    return rotation() * Vectors::forward;
+}
 
 void Transform::SetRight(Vector3 direction) {
     SetRotation(FromToRotation(Vectors::right, direction));
 }
 
-void Transform::SetUp(Vector3 direction) { SetRotation(FromToRotation(Vectors::up, direction)); }
+void Transform::SetUp(Vector3 direction) {
+    SetRotation(FromToRotation(Vectors::up, direction));
+}
 
-void Transform::SetForward(Vector3 direction) { SetRotation(LookRotation(direction)); }
+void Transform::SetForward(Vector3 direction) {
+    SetRotation(LookRotation(direction));
+}
 
 const Matrix4x4& Transform::localToWorldMatrix() const {
     UpdateWorld();
     return localToWorld_;
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const { return glm::affineInverse(localToWorldMatrix()); }
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    return glm::affineInverse(localToWorldMatrix());
+}
 
 Vector3 Transform::TransformPoint(Vector3 localPoint) const {
     return Vector3(localToWorldMatrix() * Vector4(localPoint, 1.0f));
@@ -211,8 +231,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         return;
     }
     if (parent != nullptr && parent->IsChildOf(*this)) {
-        Log::Error("'{}' can't become a child of its own descendant '{}'", name(),
-                   parent->name());
+        Log::Error("'{}' can't become a child of its own descendant '{}'", name(), parent->name());
         return;
     }
     Vector3 worldPosition = position();
@@ -301,7 +320,9 @@ void Transform::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Siblings().size())); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(Siblings().size()));
+}
 
 void Transform::VisitSubtree(const std::function<void(Transform&)>& visit) {
     visit(*this);

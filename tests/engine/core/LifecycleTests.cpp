@@ -24,7 +24,9 @@ namespace {
 using Journal = std::vector<std::string>;
 
 // These journals are about the frame's hooks; fixed steps are tested elsewhere.
-void NoFixedSteps() { engine::Time::SetFixedDeltaTime(1000.0f); }
+void NoFixedSteps() {
+    engine::Time::SetFixedDeltaTime(1000.0f);
+}
 
 Template RecorderTemplate(Journal& journal, bool active) {
     return Template("Recorder", [&journal, active] {
@@ -48,12 +50,12 @@ const LifecycleCase kCases[] = {
     {"ActiveTemplateWakesWholeTreeInsideInstantiateThenStartsBeforeUpdate",
      [](HeadlessWorld& world, Journal& journal) {
          Object::Instantiate(RecorderTemplate(journal, true));
-         EXPECT_THAT(journal, ElementsAre("root:Awake", "root:OnEnable", "child:Awake",
-                                          "child:OnEnable"));
+         EXPECT_THAT(journal,
+                     ElementsAre("root:Awake", "root:OnEnable", "child:Awake", "child:OnEnable"));
          journal.clear();
          world.Step(1);
-         return Journal{"root:Start", "child:Start", "root:Update", "child:Update",
-                        "root:LateUpdate", "child:LateUpdate"};
+         return Journal{"root:Start",   "child:Start",     "root:Update",
+                        "child:Update", "root:LateUpdate", "child:LateUpdate"};
      }},
     {"InactiveTemplateGetsNoHooksUntilActivated",
      [](HeadlessWorld& world, Journal& journal) {
@@ -73,8 +75,8 @@ const LifecycleCase kCases[] = {
          world.Step(1);
          root->SetActive(false);
          world.Step(1);
-         return Journal{"root:Update", "child:Update", "root:LateUpdate", "child:LateUpdate",
-                        "root:OnDisable", "child:OnDisable"};
+         return Journal{"root:Update",      "child:Update",   "root:LateUpdate",
+                        "child:LateUpdate", "root:OnDisable", "child:OnDisable"};
      }},
     {"DisablingABehaviourStopsItsUpdatesButNotAwakeOfItsObject",
      [](HeadlessWorld& world, Journal& journal) {
@@ -83,8 +85,8 @@ const LifecycleCase kCases[] = {
          world.Step(1);
          recorder->SetEnabled(false);
          world.Step(2);
-         return Journal{"r:Awake",     "r:OnEnable",   "r:Start", "r:Update",
-                        "r:LateUpdate", "r:OnDisable"};
+         return Journal{"r:Awake",  "r:OnEnable",   "r:Start",
+                        "r:Update", "r:LateUpdate", "r:OnDisable"};
      }},
     {"DestroyIsDeferredToTheEndOfTheFrame",
      [](HeadlessWorld& world, Journal& journal) {
@@ -97,7 +99,7 @@ const LifecycleCase kCases[] = {
          Object::Destroy(victim);
          world.Step(1);  // b still updates this frame, then goes
          world.Step(1);
-         return Journal{"a:Update", "b:Update",    "a:LateUpdate", "b:LateUpdate",
+         return Journal{"a:Update",    "b:Update",    "a:LateUpdate", "b:LateUpdate",
                         "b:OnDisable", "b:OnDestroy", "a:Update",     "a:LateUpdate"};
      }},
     {"DelayedDestroyWaitsForScaledTime",
@@ -147,15 +149,14 @@ TEST(Lifecycle, ObjectInstantiatedDuringUpdateStartsAndUpdatesFromTheNextPass) {
     Journal journal;
     HeadlessWorld world;
     NoFixedSteps();
-    GameObject::Create("Spawner")->AddComponent<Spawner>(
-        &journal, Template("Spawned", [&journal] {
-            GameObject* object = GameObject::Create("Spawned");
-            object->AddComponent<HookRecorder>(&journal, "s");
-            return object;
-        }));
+    GameObject::Create("Spawner")->AddComponent<Spawner>(&journal, Template("Spawned", [&journal] {
+        GameObject* object = GameObject::Create("Spawned");
+        object->AddComponent<HookRecorder>(&journal, "s");
+        return object;
+    }));
     world.Step(1);
-    EXPECT_THAT(journal, ElementsAre("s:Awake", "s:OnEnable", "spawned", "s:Start",
-                                     "s:LateUpdate"));
+    EXPECT_THAT(journal,
+                ElementsAre("s:Awake", "s:OnEnable", "spawned", "s:Start", "s:LateUpdate"));
 }
 
 TEST(Lifecycle, SceneLoadWakesEveryObjectBeforeAnyStart) {
@@ -170,9 +171,9 @@ TEST(Lifecycle, SceneLoadWakesEveryObjectBeforeAnyStart) {
     });
     ASSERT_TRUE(world.runtime().LoadFirstScene(7));
     world.Step(1);
-    EXPECT_THAT(journal, ElementsAre("a:Awake", "a:OnEnable", "b:Awake", "b:OnEnable",
-                                     "a:Start", "b:Start", "a:Update", "b:Update",
-                                     "a:LateUpdate", "b:LateUpdate"));
+    EXPECT_THAT(journal,
+                ElementsAre("a:Awake", "a:OnEnable", "b:Awake", "b:OnEnable", "a:Start", "b:Start",
+                            "a:Update", "b:Update", "a:LateUpdate", "b:LateUpdate"));
 }
 
 TEST(Lifecycle, SceneLoadReplacesSceneObjectsButKeepsPersistentOnes) {
@@ -224,8 +225,8 @@ TEST(Lifecycle, DestroyingAComponentLeavesItsObject) {
     world.Step(1);
     EXPECT_EQ(object->GetComponent<HookRecorder>(), nullptr);
     EXPECT_NE(GameObject::Find("Object"), nullptr);
-    EXPECT_THAT(journal, ElementsAre("r:Awake", "r:OnEnable", "r:Start", "r:Update",
-                                     "r:LateUpdate", "r:OnDisable", "r:OnDestroy"));
+    EXPECT_THAT(journal, ElementsAre("r:Awake", "r:OnEnable", "r:Start", "r:Update", "r:LateUpdate",
+                                     "r:OnDisable", "r:OnDestroy"));
 }
 
 TEST(Lifecycle, WorldShutdownDisablesAndDestroysEverything) {

@@ -86,8 +86,7 @@ TEST(Sequence, ScaledWaitsStopAtTimeScaleZeroButRealtimeWaitsGoOn) {
     Fixture f;
     Time::SetTimeScale(0.0f);
     engine::SequenceHandle scaled = f.sequencer->StartSequence(f.sequencer->WaitScaled(0.1f));
-    engine::SequenceHandle realtime =
-        f.sequencer->StartSequence(f.sequencer->WaitRealtime(0.1f));
+    engine::SequenceHandle realtime = f.sequencer->StartSequence(f.sequencer->WaitRealtime(0.1f));
     f.world.Step(60);
     EXPECT_TRUE(scaled.IsRunning());
     EXPECT_FALSE(realtime.IsRunning());

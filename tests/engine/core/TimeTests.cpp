@@ -56,8 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
     Clocks, FixedStepAccounting,
     testing::Values(ClockCase{1.0f, 1.0 / 60.0, 60, 50, 1.0f / 60.0f},
                     ClockCase{0.5f, 1.0 / 60.0, 60, 25, 0.5f / 60.0f},
-                    ClockCase{0.0f, 1.0 / 60.0, 60, 0, 0.0f},
-                    ClockCase{1.0f, 0.02, 50, 50, 0.02f},
+                    ClockCase{0.0f, 1.0 / 60.0, 60, 0, 0.0f}, ClockCase{1.0f, 0.02, 50, 50, 0.02f},
                     // A long hitch is clamped to maximumDeltaTime (1/3 s): 16 steps, not 50.
                     ClockCase{1.0f, 1.0, 1, 16, 1.0f / 3.0f}));
 

@@ -1,0 +1,101 @@
+#include "engine/app/Application.h"
+#include "engine/app/ApplicationOptions.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LogCapture.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+namespace {
+
+struct Arguments {
+    std::vector<const char*> values;
+    explicit Arguments(std::initializer_list<const char*> options) : values{"empina"} {
+        values.insert(values.end(), options.begin(), options.end());
+    }
+    int count() const { return static_cast<int>(values.size()); }
+};
+
+engine::ParsedOptions Parse(std::initializer_list<const char*> options,
+                            std::string* error = nullptr) {
+    Arguments arguments(options);
+    std::ostringstream out;
+    std::ostringstream err;
+    engine::ParsedOptions parsed =
+        engine::ParseApplicationOptions(arguments.count(), arguments.values.data(), out, err);
+    if (error != nullptr) {
+        *error = err.str();
+    }
+    return parsed;
+}
+
+TEST(ApplicationOptions, ReadsEveryOption) {
+    engine::ParsedOptions parsed =
+        Parse({"--headless", "--scene", "garage", "--frames", "12", "--seconds", "1.5", "--seed",
+               "99", "--data-dir", "/tmp/empina"});
+    ASSERT_TRUE(parsed.options);
+    EXPECT_TRUE(parsed.options->headless);
+    EXPECT_EQ(parsed.options->scene, "garage");
+    EXPECT_EQ(parsed.options->frames, 12);
+    EXPECT_DOUBLE_EQ(*parsed.options->seconds, 1.5);
+    EXPECT_EQ(parsed.options->seed, 99u);
+    EXPECT_EQ(parsed.options->dataDir, "/tmp/empina");
+}
+
+TEST(ApplicationOptions, BadOptionsStopWithAMessageAndNonZeroStatus) {
+    for (auto options :
+         {std::vector<const char*>{"--no-such-option"}, std::vector<const char*>{"--frames", "-3"},
+          std::vector<const char*>{"--frames", "many"}, std::vector<const char*>{"--seed"}}) {
+        Arguments arguments({});
+        arguments.values.insert(arguments.values.end(), options.begin(), options.end());
+        std::ostringstream out;
+        std::ostringstream err;
+        engine::ParsedOptions parsed =
+            engine::ParseApplicationOptions(arguments.count(), arguments.values.data(), out, err);
+        EXPECT_FALSE(parsed.options) << options[0];
+        EXPECT_NE(parsed.exitCode, 0) << options[0];
+        EXPECT_FALSE(err.str().empty()) << options[0];
+    }
+}
+
+TEST(ApplicationOptions, HelpAndVersionEndTheRunCleanly) {
+    EXPECT_EQ(Parse({"--help"}).exitCode, 0);
+    EXPECT_FALSE(Parse({"--help"}).options);
+    EXPECT_EQ(Parse({"--version"}).exitCode, 0);
+    EXPECT_FALSE(Parse({"--version"}).options);
+}
+
+class FrameCounter : public engine::Behaviour {
+public:
+    static int frames;
+    void Update() override { frames = engine::Time::frameCount(); }
+};
+int FrameCounter::frames = 0;
+
+TEST(Application, RunsTheChosenSceneForTheAskedFramesOrSeconds) {
+    engine::SceneManager::RegisterScene(50, "app-test", [](engine::Scene&) {
+        engine::GameObject::Create("Counter")->AddComponent<FrameCounter>();
+    });
+    engine::Application application;
+
+    Arguments byFrames({"--headless", "--scene", "app-test", "--frames", "7", "--seed", "1"});
+    EXPECT_EQ(application.Run(byFrames.count(), byFrames.values.data()), 0);
+    EXPECT_EQ(FrameCounter::frames, 7);
+
+    Arguments bySeconds({"--headless", "--scene", "50", "--seconds", "0.5"});
+    EXPECT_EQ(application.Run(bySeconds.count(), bySeconds.values.data()), 0);
+    EXPECT_EQ(FrameCounter::frames, 30);
+}
+
+TEST(Application, AnUnknownSceneFailsToStart) {
+    engine::Application application;
+    Arguments arguments({"--headless", "--scene", "nowhere", "--frames", "1"});
+    EXPECT_NE(application.Run(arguments.count(), arguments.values.data()), 0);
+}
+
+}  // namespace
