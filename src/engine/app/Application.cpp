@@ -1,9 +1,14 @@
 #include "engine/app/Application.h"
 
+#include "engine/app/WindowBackend.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/store/Paths.h"
 
 #include <chrono>
 #include <csignal>
@@ -13,10 +18,13 @@
 namespace engine {
 
 std::atomic<bool> Application::quitRequested_{false};
+ApplicationOptions Application::currentOptions_;
 
 namespace {
 
-void OnInterrupt(int) { Application::Quit(); }
+void OnInterrupt(int) {
+    Application::Quit();
+}
 
 uint64_t SeedFromClock() {
     return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -38,10 +46,23 @@ int Application::Run(int argc, const char* const* argv) {
         std::cerr << "empina: unknown scene '" << options.scene << "'\n";
         return 2;
     }
-    if (!options.headless) {
-        Log::Info("The window backend is not built yet; running headless");
+    // Empty options clear the overrides, so a second run in one process starts clean.
+    Paths::SetDataFolder(options.dataDir);
+    Paths::SetPicturesFolder(options.picturesDir);
+    currentOptions_ = options;
+    const int result = options.headless ? RunWorld(options, nullptr) : RunWindowed(options);
+    currentOptions_ = ApplicationOptions{};
+    return result;
+}
+
+int Application::RunWindowed(const ApplicationOptions& options) {
+    WindowBackend window;
+    if (!window.Open({options.windowWidth, options.windowHeight, options.fullscreen})) {
+        std::cerr << "empina: cannot open the game window: " << window.error()
+                  << ".\nRun with --headless to play without a display.\n";
+        return 1;
     }
-    return RunHeadless(options);
+    return RunWorld(options, &window);
 }
 
 int Application::ResolveScene(const std::string& scene) {
@@ -52,10 +73,10 @@ int Application::ResolveScene(const std::string& scene) {
     return SceneManager::IndexOf(scene);
 }
 
-int Application::RunHeadless(const ApplicationOptions& options) {
+int Application::RunWorld(const ApplicationOptions& options, WindowBackend* window) {
     uint64_t seed = options.seed.value_or(SeedFromClock());
     Random::InitState(seed);
-    Log::Info("Empina starts headless with seed {}", seed);
+    Log::Info("Empina starts {} with seed {}", window ? "in a window" : "headless", seed);
 
     quitRequested_ = false;
     auto previousHandler = std::signal(SIGINT, OnInterrupt);
@@ -63,6 +84,11 @@ int Application::RunHeadless(const ApplicationOptions& options) {
     int result = 0;
     {
         Runtime runtime;
+        if (window) {
+            window->Attach(runtime);
+        } else {
+            runtime.Service<RenderWorld>().SetScreenSize(options.windowWidth, options.windowHeight);
+        }
         if (!runtime.LoadFirstScene(ResolveScene(options.scene))) {
             result = 1;
         }
@@ -74,8 +100,22 @@ int Application::RunHeadless(const ApplicationOptions& options) {
             if (options.seconds && elapsed >= *options.seconds - 1e-9) {
                 break;
             }
-            runtime.RunFrame(kHeadlessFrameTime);
-            elapsed += kHeadlessFrameTime;
+            if (window && window->closeRequested()) {
+                break;
+            }
+            const double frameTime = window ? window->FrameTime() : kHeadlessFrameTime;
+            runtime.RunFrame(frameTime);
+            if (window) {
+                window->Present();
+            }
+            elapsed += frameTime;
+        }
+        if (result == 0 && !options.screenshot.empty() &&
+            !ScreenCapture::CaptureScreenshot(options.screenshot)) {
+            result = 1;
+        }
+        if (window) {
+            window->Detach(runtime);
         }
     }
     std::signal(SIGINT, previousHandler);

@@ -6,8 +6,12 @@
 
 namespace engine {
 
+class WindowBackend;
+
 // Runs the game: parses the command line, creates the world, loads the first
-// scene and drives frames until the run is over.
+// scene and drives frames until the run is over. Windowed runs (the default)
+// draw into an SDL window at the real frame time; headless runs have no window
+// and no GL and advance by a fixed frame time as fast as the CPU allows.
 class Application {
 public:
     static constexpr double kHeadlessFrameTime = 1.0 / 60.0;
@@ -19,11 +23,18 @@ public:
     // Ends the run after the current frame.
     static void Quit() { quitRequested_ = true; }
 
+    // The options of the run in progress (defaults outside a run), for the game
+    // options that only the game understands, such as the vehicle to drive.
+    static const ApplicationOptions& CurrentOptions() { return currentOptions_; }
+
 private:
-    int RunHeadless(const ApplicationOptions& options);
+    int RunWindowed(const ApplicationOptions& options);
+    // The frame loop; without a window it is the headless run.
+    int RunWorld(const ApplicationOptions& options, WindowBackend* window);
     static int ResolveScene(const std::string& scene);
 
     static std::atomic<bool> quitRequested_;
+    static ApplicationOptions currentOptions_;
 };
 
 }  // namespace engine

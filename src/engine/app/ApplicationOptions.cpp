@@ -4,9 +4,30 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
 #include <ostream>
 
 namespace engine {
+
+namespace {
+
+// "WxH" with both sides positive; false leaves the sizes as they were.
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+    int parsedWidth = 0;
+    int parsedHeight = 0;
+    char separator = 0;
+    char trailing = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &parsedWidth, &separator, &parsedHeight, &trailing) !=
+            3 ||
+        (separator != 'x' && separator != 'X') || parsedWidth <= 0 || parsedHeight <= 0) {
+        return false;
+    }
+    width = parsedWidth;
+    height = parsedHeight;
+    return true;
+}
+
+}  // namespace
 
 ParsedOptions ParseApplicationOptions(int argc, const char* const* argv, std::ostream& out,
                                       std::ostream& err) {
@@ -21,11 +42,27 @@ ParsedOptions ParseApplicationOptions(int argc, const char* const* argv, std::os
         ->check(CLI::PositiveNumber);
     cli.add_option("--seed", options.seed, "Seed of all randomness, to repeat a run");
     cli.add_option("--data-dir", options.dataDir, "Folder of saved progress and settings");
+    cli.add_option("--pictures-dir", options.picturesDir, "Folder where photos are saved");
+    cli.add_option_function<std::string>(
+           "--window",
+           [&options](const std::string& size) {
+               if (!ParseWindowSize(size, options.windowWidth, options.windowHeight)) {
+                   throw CLI::ValidationError("--window", "expected WIDTHxHEIGHT, e.g. 1280x720");
+               }
+           },
+           "Window size in pixels, WIDTHxHEIGHT")
+        ->type_name("WxH");
+    cli.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen (F11 toggles it)");
+    cli.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file");
 
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         return ParsedOptions{std::nullopt, cli.exit(error, out, err)};
+    }
+    if (options.headless && !options.screenshot.empty()) {
+        err << "empina: --screenshot needs the window; a headless run draws nothing\n";
+        return ParsedOptions{std::nullopt, 2};
     }
     return ParsedOptions{options, 0};
 }

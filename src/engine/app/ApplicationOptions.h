@@ -15,6 +15,13 @@ struct ApplicationOptions {
     std::optional<double> seconds;
     std::optional<uint64_t> seed;
     std::string dataDir;
+    std::string picturesDir;
+    // The window's size (and, headless, the screen size cameras compute with).
+    int windowWidth = 1280;
+    int windowHeight = 720;
+    bool fullscreen = false;
+    // A PNG of the last frame, written when the run ends; needs the window.
+    std::string screenshot;
 };
 
 struct ParsedOptions {

@@ -5,9 +5,12 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/store/Paths.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <vector>
 
@@ -37,7 +40,7 @@ engine::ParsedOptions Parse(std::initializer_list<const char*> options,
 TEST(ApplicationOptions, ReadsEveryOption) {
     engine::ParsedOptions parsed =
         Parse({"--headless", "--scene", "garage", "--frames", "12", "--seconds", "1.5", "--seed",
-               "99", "--data-dir", "/tmp/empina"});
+               "99", "--data-dir", "/tmp/empina", "--pictures-dir", "/tmp/photos"});
     ASSERT_TRUE(parsed.options);
     EXPECT_TRUE(parsed.options->headless);
     EXPECT_EQ(parsed.options->scene, "garage");
@@ -45,6 +48,7 @@ TEST(ApplicationOptions, ReadsEveryOption) {
     EXPECT_DOUBLE_EQ(*parsed.options->seconds, 1.5);
     EXPECT_EQ(parsed.options->seed, 99u);
     EXPECT_EQ(parsed.options->dataDir, "/tmp/empina");
+    EXPECT_EQ(parsed.options->picturesDir, "/tmp/photos");
 }
 
 TEST(ApplicationOptions, BadOptionsStopWithAMessageAndNonZeroStatus) {
@@ -90,6 +94,35 @@ TEST(Application, RunsTheChosenSceneForTheAskedFramesOrSeconds) {
     Arguments bySeconds({"--headless", "--scene", "50", "--seconds", "0.5"});
     EXPECT_EQ(application.Run(bySeconds.count(), bySeconds.values.data()), 0);
     EXPECT_EQ(FrameCounter::frames, 30);
+}
+
+class FolderReporter : public engine::Behaviour {
+public:
+    static std::filesystem::path data;
+    static std::filesystem::path pictures;
+    void Awake() override {
+        data = engine::Paths::DataFolder();
+        pictures = engine::Paths::PicturesFolder();
+    }
+};
+std::filesystem::path FolderReporter::data;
+std::filesystem::path FolderReporter::pictures;
+
+TEST(Application, FolderOptionsDecideWhereTheGameWrites) {
+    testing_support::TempFolder root;
+    engine::SceneManager::RegisterScene(51, "folder-test", [](engine::Scene&) {
+        engine::GameObject::Create("Reporter")->AddComponent<FolderReporter>();
+    });
+    const std::string data = (root / "data").string();
+    const std::string pictures = (root / "pictures").string();
+    engine::Application application;
+    Arguments arguments({"--headless", "--scene", "folder-test", "--frames", "1", "--data-dir",
+                         data.c_str(), "--pictures-dir", pictures.c_str()});
+    ASSERT_EQ(application.Run(arguments.count(), arguments.values.data()), 0);
+    EXPECT_EQ(FolderReporter::data, data);
+    EXPECT_EQ(FolderReporter::pictures, pictures);
+    EXPECT_TRUE(std::filesystem::is_directory(data));
+    engine::Paths::ResetOverrides();
 }
 
 TEST(Application, AnUnknownSceneFailsToStart) {

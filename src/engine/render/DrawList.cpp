@@ -1,0 +1,116 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace engine {
+
+namespace {
+
+bool DrawsInPass(const Renderer& renderer, DrawList::Pass pass) {
+    if (pass == DrawList::Pass::Shadow) {
+        return renderer.shadowCastingMode != ShadowCastingMode::Off;
+    }
+    return renderer.shadowCastingMode != ShadowCastingMode::ShadowsOnly;
+}
+
+const Material& ShadowCasterKey() {
+    static const Material key;
+    return key;
+}
+
+}  // namespace
+
+void DrawList::Collect(const std::vector<Renderer*>& renderers, Camera& camera,
+                       const Frustum& frustum, Pass pass) {
+    opaque_.clear();
+    transparent_.clear();
+    matrices_.clear();
+    std::vector<Item> items;
+    for (Renderer* renderer : renderers) {
+        if (DrawsInPass(*renderer, pass) &&
+            LayerMask::Contains(camera.cullingMask, renderer->gameObject()->layer()) &&
+            frustum.Intersects(renderer->bounds())) {
+            AddRenderer(*renderer, camera, pass, items);
+        }
+    }
+    auto firstTransparent = std::stable_partition(items.begin(), items.end(), [](const Item& item) {
+        return !item.material->isTransparent();
+    });
+    std::vector<Item> transparentItems(firstTransparent, items.end());
+    items.erase(firstTransparent, items.end());
+    BuildOpaqueBatches(items);
+    if (pass == Pass::Main) {
+        BuildTransparentBatches(transparentItems);
+    }
+}
+
+void DrawList::AddRenderer(Renderer& renderer, Camera& camera, Pass pass,
+                           std::vector<Item>& items) {
+    const auto& materials = renderer.sharedMaterials();
+    if (materials.empty()) {
+        return;
+    }
+    const Mesh* mesh = renderer.MeshForCamera(camera);
+    if (!mesh || mesh->subMeshCount() == 0) {
+        return;
+    }
+    const Matrix4x4 model = renderer.DrawMatrix();
+    const float distance = Distance(renderer.bounds().center, camera.transform().position());
+    const int draws = std::max(static_cast<int>(materials.size()), mesh->subMeshCount());
+    for (int i = 0; i < draws; ++i) {
+        const Material* material =
+            materials[static_cast<size_t>(std::min(i, static_cast<int>(materials.size()) - 1))]
+                .get();
+        if (!material) {
+            continue;
+        }
+        const int subMesh = std::min(i, mesh->subMeshCount() - 1);
+        // Shadow casters batch by mesh alone: their materials do not matter.
+        if (pass == Pass::Shadow && !material->isTransparent()) {
+            material = &ShadowCasterKey();
+        }
+        items.push_back({mesh, subMesh, material, model, distance});
+    }
+}
+
+void DrawList::BuildOpaqueBatches(std::vector<Item>& items) {
+    auto batchKey = [](const Item& item) {
+        const bool instanced = item.material->enableInstancing;
+        return std::make_tuple(item.mesh->id(), item.subMesh, item.material,
+                               instanced ? 0.0f : item.distance);
+    };
+    std::stable_sort(items.begin(), items.end(),
+                     [&](const Item& a, const Item& b) { return batchKey(a) < batchKey(b); });
+    for (const Item& item : items) {
+        const bool joins = !opaque_.empty() && item.material->enableInstancing &&
+                           opaque_.back().mesh == item.mesh &&
+                           opaque_.back().subMesh == item.subMesh &&
+                           opaque_.back().material == item.material;
+        if (!joins) {
+            opaque_.push_back(
+                {item.mesh, item.subMesh, item.material, static_cast<int>(matrices_.size()), 0});
+        }
+        matrices_.push_back(item.model);
+        ++opaque_.back().instanceCount;
+    }
+}
+
+void DrawList::BuildTransparentBatches(std::vector<Item>& items) {
+    std::stable_sort(items.begin(), items.end(),
+                     [](const Item& a, const Item& b) { return a.distance > b.distance; });
+    for (const Item& item : items) {
+        transparent_.push_back(
+            {item.mesh, item.subMesh, item.material, static_cast<int>(matrices_.size()), 1});
+        matrices_.push_back(item.model);
+    }
+}
+
+}  // namespace engine

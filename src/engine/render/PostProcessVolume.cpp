@@ -1,0 +1,17 @@
+#include "engine/render/PostProcessVolume.h"
+
+#include "engine/render/RenderWorld.h"
+
+namespace engine {
+
+void PostProcessVolume::OnEnable() {
+    Behaviour::OnEnable();
+    RenderWorld::Get().Register(*this);
+}
+
+void PostProcessVolume::OnDisable() {
+    Behaviour::OnDisable();
+    RenderWorld::Get().Unregister(*this);
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/math/Color.h"
+
+namespace engine {
+
+// Darkens the picture towards its edges.
+struct Vignette {
+    bool active = false;
+    Color color = Colors::black;
+    // 0..1: how dark the corners get.
+    float intensity = 0.35f;
+    // 0..1: how soft the falloff is.
+    float smoothness = 0.4f;
+};
+
+// A thin-lens camera: objects away from the focus distance blur by how far the
+// lens' circle of confusion spreads them.
+struct DepthOfField {
+    bool active = false;
+    // Metres from the camera that are sharp.
+    float focusDistance = 10.0f;
+    // Millimetres; longer lenses blur more.
+    float focalLength = 50.0f;
+    // f-number; smaller apertures (larger numbers) blur less.
+    float aperture = 5.6f;
+};
+
+// Full-screen effects applied to every camera that renders to the screen
+// while the volume is enabled on an active object. With several, the one
+// enabled last wins.
+class PostProcessVolume : public Behaviour {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // 0..1: how much of the effects applies.
+    float weight = 1.0f;
+    Vignette vignette;
+    DepthOfField depthOfField;
+};
+
+}  // namespace engine

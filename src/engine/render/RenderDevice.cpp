@@ -1,0 +1,454 @@
+#include "engine/render/RenderDevice.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/PostProcessVolume.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/ShaderSources.h"
+#include "engine/render/UiBatchRenderer.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+constexpr int kMainTexUnit = 0;
+constexpr int kShadowUnit = 1;
+constexpr int kSceneUnit = 0;
+constexpr int kDepthUnit = 1;
+// Sensor height of the thin-lens model, in metres (a full-frame camera).
+constexpr float kSensorHeight = 0.024f;
+constexpr float kMaxBlurTexels = 10.0f;
+
+Vector3 Rgb(Color color, float scale = 1.0f) {
+    return Vector3(color.r, color.g, color.b) * scale;
+}
+
+int FogModeUniform(const RenderSettings& settings) {
+    if (!settings.fog) {
+        return 0;
+    }
+    switch (settings.fogMode) {
+        case FogMode::Linear:
+            return 1;
+        case FogMode::Exponential:
+            return 2;
+        case FogMode::ExponentialSquared:
+            return 3;
+    }
+    return 0;
+}
+
+void SetBlending(BlendMode mode) {
+    if (mode == BlendMode::Opaque) {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+        return;
+    }
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glBlendFunc(GL_SRC_ALPHA, mode == BlendMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+}
+
+}  // namespace
+
+// What one camera's passes share: the sun's shadow transform and what it draws.
+struct RenderDevice::CameraPass {
+    Matrix4x4 shadowMatrix{1.0f};
+    bool shadowsOn = false;
+    DrawList casters;
+    DrawList visible;
+};
+
+RenderDevice::RenderDevice() {
+    const int version = epoxy_gl_version();
+    rendererName_ = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (version < 33) {
+        Log::Error("OpenGL 3.3 is needed; this context offers {}.{} ({})", version / 10,
+                   version % 10, rendererName_);
+        return;
+    }
+    if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) {
+        float maximum = 1.0f;
+        glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maximum);
+        maxAnisotropy_ = static_cast<int>(maximum);
+    }
+    glGenBuffers(1, &instanceBuffer_);
+    glGenVertexArrays(1, &emptyVertexArray_);
+    cache_ = std::make_unique<GpuCache>(instanceBuffer_);
+    using namespace shader_sources;
+    surface_ = std::make_unique<GlProgram>("surface", kSurfaceVertex, kSurfaceFragment);
+    shadow_ = std::make_unique<GlProgram>("shadow", kShadowVertex, kShadowFragment);
+    sky_ = std::make_unique<GlProgram>("sky", kFullScreenVertex, kSkyFragment);
+    post_ = std::make_unique<GlProgram>("post", kFullScreenVertex, kPostFragment);
+    ui_ = std::make_unique<UiBatchRenderer>();
+    white_.SetPixels({Color32{255, 255, 255, 255}});
+    ready_ = surface_->valid() && shadow_->valid() && sky_->valid() && post_->valid();
+    if (ready_) {
+        Log::Info("Renderer ready on {} (OpenGL {}.{})", rendererName_, version / 10, version % 10);
+    }
+}
+
+RenderDevice::~RenderDevice() {
+    cache_.reset();
+    if (instanceBuffer_ != 0) {
+        glDeleteBuffers(1, &instanceBuffer_);
+        glDeleteVertexArrays(1, &emptyVertexArray_);
+    }
+}
+
+void RenderDevice::Render(RenderWorld& world) {
+    if (!ready_) {
+        return;
+    }
+    ++frame_;
+    drawCalls_ = 0;
+    const int width = world.screenWidth();
+    const int height = world.screenHeight();
+    DrawScreen(world, width, height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, final_.framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    cache_->ReleaseUnused(frame_);
+}
+
+void RenderDevice::DrawScreen(RenderWorld& world, int width, int height) {
+    final_.Resize(width, height);
+    const float scale = std::clamp(world.quality().renderScale, 0.1f, 2.0f);
+    scene_.Resize(std::max(1, static_cast<int>(std::lround(width * scale))),
+                  std::max(1, static_cast<int>(std::lround(height * scale))));
+    Camera* lastScreenCamera = nullptr;
+    for (Camera* camera : world.CamerasByDepth()) {
+        if (camera->targetTexture()) {
+            DrawCamera(world, *camera, cache_->TargetFor(*camera->targetTexture()), true);
+        } else {
+            DrawCamera(world, *camera, scene_, lastScreenCamera == nullptr);
+            lastScreenCamera = camera;
+        }
+    }
+    if (!lastScreenCamera) {
+        scene_.Bind();
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    DrawPostProcess(world, lastScreenCamera);
+    const Vector2 screen(static_cast<float>(world.screenWidth()),
+                         static_cast<float>(world.screenHeight()));
+    drawCalls_ += ui_->DrawOverlay(screen, width, height, *cache_, frame_, white_);
+}
+
+void RenderDevice::DrawCamera(RenderWorld& world, Camera& camera, const RenderTarget& target,
+                              bool first) {
+    CameraPass pass;
+    DrawShadowMap(world, camera, pass);
+    target.Bind();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    const Color background = camera.backgroundColor;
+    glClearColor(background.r, background.g, background.b, 1.0f);
+    switch (camera.clearFlags) {
+        case CameraClearFlags::Skybox:
+        case CameraClearFlags::SolidColor:
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClearFlags::DepthOnly:
+            glClear(first ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Nothing:
+            break;
+    }
+    if (camera.clearFlags == CameraClearFlags::Skybox) {
+        DrawSky(world, camera);
+    }
+    pass.visible.Collect(world.renderers(), camera, camera.frustum(), DrawList::Pass::Main);
+    UploadInstances(pass.visible.matrices());
+    surface_->Use();
+    SetFrameUniforms(world, camera, pass);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    DrawBatches(pass.visible.opaque(), *surface_, true);
+    DrawBatches(pass.visible.transparent(), *surface_, true);
+    SetBlending(BlendMode::Opaque);
+}
+
+void RenderDevice::DrawShadowMap(RenderWorld& world, Camera& camera, CameraPass& pass) {
+    const Light* sun = world.sun();
+    const QualitySettings& quality = world.quality();
+    if (!sun || sun->shadows == LightShadows::None || quality.shadowResolution <= 0) {
+        return;
+    }
+    // A square around the stretch of view nearest the camera, snapped to whole
+    // texels so that shadow edges stay still while the camera moves.
+    const float radius = quality.shadowDistance * 0.5f;
+    const int resolution = quality.shadowResolution;
+    const Quaternion sunRotation = sun->transform().rotation();
+    const Matrix4x4 sunToWorld = glm::mat4_cast(sunRotation);
+    const Matrix4x4 worldToSun = glm::transpose(sunToWorld);
+    Vector3 center = camera.transform().position() + camera.transform().forward() * radius;
+    Vector3 centerInSun = Vector3(worldToSun * Vector4(center, 1.0f));
+    const float texel = radius * 2.0f / static_cast<float>(resolution);
+    centerInSun = glm::floor(centerInSun / texel) * texel;
+    const float depthReach = radius * 4.0f;
+    const Vector3 eye = Vector3(sunToWorld * Vector4(centerInSun, 1.0f)) -
+                        sun->transform().forward() * depthReach * 0.5f;
+    const Matrix4x4 view = glm::inverse(glm::translate(Matrix4x4(1.0f), eye) * sunToWorld);
+    const Matrix4x4 projection =
+        glm::orthoLH_NO(-radius, radius, -radius, radius, 0.0f, depthReach);
+    const Matrix4x4 lightViewProjection = projection * view;
+
+    pass.casters.Collect(world.renderers(), camera,
+                         Frustum::FromViewProjection(lightViewProjection), DrawList::Pass::Shadow);
+    shadowMap_.Resize(resolution, resolution);
+    shadowMap_.Bind();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2.0f);
+    UploadInstances(pass.casters.matrices());
+    shadow_->Use();
+    shadow_->Set("uViewProjection", lightViewProjection);
+    DrawBatches(pass.casters.opaque(), *shadow_, false);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+
+    const Matrix4x4 toTextureSpace =
+        glm::translate(Matrix4x4(1.0f), Vector3(0.5f)) * glm::scale(Matrix4x4(1.0f), Vector3(0.5f));
+    pass.shadowMatrix = toTextureSpace * lightViewProjection;
+    pass.shadowsOn = true;
+}
+
+void RenderDevice::DrawSky(RenderWorld& world, const Camera& camera) {
+    const RenderSettings& settings = world.settings();
+    const Light* sun = world.sun();
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    sky_->Use();
+    sky_->Set("uClipToWorld", glm::inverse(camera.viewProjectionMatrix()));
+    sky_->Set("uZenith", settings.skyZenithColor);
+    sky_->Set("uHorizon", settings.skyHorizonColor);
+    sky_->Set("uGround", settings.skyGroundColor);
+    sky_->Set("uTowardsSun", sun ? -sun->transform().forward() : Vectors::up);
+    sky_->Set("uSunColor", sun ? Rgb(sun->color, sun->intensity) : Vector3(0.0f));
+    sky_->Set("uSunDisc", settings.sunDiscSize);
+    glBindVertexArray(emptyVertexArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++drawCalls_;
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+}
+
+void RenderDevice::SetFrameUniforms(RenderWorld& world, const Camera& camera,
+                                    const CameraPass& pass) {
+    const RenderSettings& settings = world.settings();
+    GlProgram& program = *surface_;
+    program.Set("uViewProjection", camera.viewProjectionMatrix());
+    program.Set("uCameraPosition", camera.transform().position());
+    program.Set("uMainTex", kMainTexUnit);
+    program.Set("uShadowMap", kShadowUnit);
+    program.Set("uAmbientSky", settings.ambientSkyColor);
+    program.Set("uAmbientGround", settings.ambientGroundColor);
+    program.Set("uFogColor", Vector4(Rgb(settings.fogColor), 1.0f));
+    program.Set("uFogParams",
+                Vector4(static_cast<float>(FogModeUniform(settings)), settings.fogDensity,
+                        settings.fogStartDistance, settings.fogEndDistance));
+
+    const Light* sun = world.sun();
+    program.Set("uTowardsSun", sun ? -sun->transform().forward() : Vectors::up);
+    program.Set("uSunColor", sun ? Rgb(sun->color, sun->intensity) : Vector3(0.0f));
+    program.Set("uShadowsOn", pass.shadowsOn ? 1 : 0);
+    program.Set("uShadowMatrix", pass.shadowMatrix);
+    program.Set("uShadowStrength", sun ? sun->shadowStrength : 0.0f);
+    program.Set("uShadowTexel",
+                Vector2(1.0f / static_cast<float>(std::max(shadowMap_.width(), 1))));
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, pass.shadowsOn ? shadowMap_.depthTexture() : 0);
+
+    // The nearest point and spot lights whose reach the camera can see.
+    const Frustum frustum = camera.frustum();
+    const Vector3 eye = camera.transform().position();
+    std::vector<const Light*> nearby;
+    for (const Light* light : world.lights()) {
+        if (light->type != LightType::Directional &&
+            frustum.Intersects(
+                Bounds(light->transform().position(), Vector3(light->range * 2.0f)))) {
+            nearby.push_back(light);
+        }
+    }
+    std::stable_sort(nearby.begin(), nearby.end(), [&](const Light* a, const Light* b) {
+        return Distance(a->transform().position(), eye) < Distance(b->transform().position(), eye);
+    });
+    nearby.resize(std::min(nearby.size(), static_cast<size_t>(kMaxLights)));
+    Vector4 positions[kMaxLights];
+    Vector4 colors[kMaxLights];
+    Vector4 spots[kMaxLights];
+    for (size_t i = 0; i < nearby.size(); ++i) {
+        const Light& light = *nearby[i];
+        const bool spot = light.type == LightType::Spot;
+        const float halfAngle = glm::radians(light.spotAngle * 0.5f);
+        // Point lights get a cone wider than any direction.
+        const float cosOuter = spot ? std::cos(halfAngle) : -2.0f;
+        const float cosInner = spot ? std::cos(halfAngle * 0.8f) : -1.5f;
+        positions[i] = Vector4(light.transform().position(), std::max(light.range, 1e-3f));
+        colors[i] = Vector4(Rgb(light.color, light.intensity), cosInner);
+        spots[i] = Vector4(light.transform().forward(), cosOuter);
+    }
+    const int count = static_cast<int>(nearby.size());
+    program.Set("uLightCount", count);
+    if (count > 0) {
+        program.SetArray("uLightPosition", positions, count);
+        program.SetArray("uLightColor", colors, count);
+        program.SetArray("uLightSpot", spots, count);
+    }
+}
+
+void RenderDevice::ApplyMaterial(const Material& material) {
+    GlProgram& program = *surface_;
+    const Color base = material.color();
+    program.Set("uBaseColor", Vector4(base.r, base.g, base.b, base.a));
+    program.Set("uEmission", Rgb(material.GetColor("_EmissionColor", Colors::black)));
+    program.Set("uDissolve", material.GetFloat("_Dissolve", 0.0f));
+    program.Set("uSmoothness", material.GetFloat("_Smoothness", 0.3f));
+    const bool lit = material.shader()->model() == ShadingModel::Lit;
+    program.Set("uLit", lit ? 1 : 0);
+    program.Set("uFogged", 1);
+    const Vector2 scale = material.GetTextureScale("_MainTex");
+    const Vector2 offset = material.GetTextureOffset("_MainTex");
+    program.Set("uMainTexST", Vector4(scale, offset));
+    const std::shared_ptr<Texture> texture = material.mainTexture();
+    const int anisotropy = RenderWorld::Get().quality().anisotropicFiltering ? maxAnisotropy_ : 1;
+    glActiveTexture(GL_TEXTURE0 + kMainTexUnit);
+    glBindTexture(GL_TEXTURE_2D,
+                  cache_->Use(texture ? *texture : white_,
+                              texture ? std::max(anisotropy, texture->anisoLevel) : 1, frame_));
+    SetBlending(material.blendMode);
+    // Particles and trails are seen from both sides.
+    if (material.shader()->name() == "Particles") {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
+    }
+}
+
+void RenderDevice::DrawBatches(const std::vector<DrawBatch>& batches, GlProgram& program,
+                               bool bindMaterials) {
+    const Material* bound = nullptr;
+    program.Use();
+    for (const DrawBatch& batch : batches) {
+        if (bindMaterials && batch.material != bound) {
+            ApplyMaterial(*batch.material);
+            bound = batch.material;
+        }
+        const GpuMesh& gpu = cache_->Use(*batch.mesh, frame_);
+        glBindVertexArray(gpu.vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        const size_t firstByte = static_cast<size_t>(batch.firstInstance) * sizeof(Matrix4x4);
+        for (GLuint column = 0; column < 4; ++column) {
+            glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, sizeof(Matrix4x4),
+                                  reinterpret_cast<void*>(firstByte + column * sizeof(Vector4)));
+        }
+        const int count = static_cast<int>(batch.mesh->GetTriangles(batch.subMesh).size());
+        const size_t firstIndex = static_cast<size_t>(batch.mesh->IndexStart(batch.subMesh));
+        glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                                reinterpret_cast<void*>(firstIndex * sizeof(uint32_t)),
+                                batch.instanceCount);
+        ++drawCalls_;
+    }
+}
+
+void RenderDevice::UploadInstances(const std::vector<Matrix4x4>& matrices) {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(matrices.size() * sizeof(Matrix4x4)),
+                 matrices.data(), GL_STREAM_DRAW);
+}
+
+void RenderDevice::DrawPostProcess(RenderWorld& world, const Camera* lastCamera) {
+    final_.Bind();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    post_->Use();
+    post_->Set("uScene", kSceneUnit);
+    post_->Set("uDepth", kDepthUnit);
+    glActiveTexture(GL_TEXTURE0 + kSceneUnit);
+    glBindTexture(GL_TEXTURE_2D, scene_.colorTexture());
+    glActiveTexture(GL_TEXTURE0 + kDepthUnit);
+    glBindTexture(GL_TEXTURE_2D, scene_.depthTexture());
+    post_->Set("uSceneTexel", Vector2(1.0f / static_cast<float>(scene_.width()),
+                                      1.0f / static_cast<float>(scene_.height())));
+
+    const PostProcessVolume* volume = lastCamera ? world.activeVolume() : nullptr;
+    const bool depthOfField = volume && volume->depthOfField.active;
+    const bool vignette = volume && volume->vignette.active;
+    post_->Set("uWeight", volume ? std::clamp(volume->weight, 0.0f, 1.0f) : 0.0f);
+    post_->Set("uDepthOfField", depthOfField ? 1 : 0);
+    post_->Set("uVignette", vignette ? 1 : 0);
+    if (depthOfField) {
+        const DepthOfField& lens = volume->depthOfField;
+        const float focal = lens.focalLength / 1000.0f;
+        const float focus = std::max(lens.focusDistance, focal * 1.01f);
+        // Circle of confusion for a point at depth z: lensCoc * |z - focus| / z.
+        const float cocMetres = focal * focal / (std::max(lens.aperture, 0.1f) * (focus - focal));
+        post_->Set("uLensCoc",
+                   cocMetres / kSensorHeight * static_cast<float>(scene_.height()) * 0.5f);
+        post_->Set("uFocusDistance", focus);
+        post_->Set("uMaxBlur", kMaxBlurTexels);
+        post_->Set("uNear", lastCamera->nearClipPlane);
+        post_->Set("uFar", lastCamera->farClipPlane);
+    }
+    if (vignette) {
+        post_->Set("uVignetteColor", volume->vignette.color);
+        post_->Set("uVignetteIntensity", volume->vignette.intensity);
+        post_->Set("uVignetteSmoothness", volume->vignette.smoothness);
+    }
+    glBindVertexArray(emptyVertexArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++drawCalls_;
+    glActiveTexture(GL_TEXTURE0);
+}
+
+std::optional<Image> RenderDevice::Capture(RenderWorld& world, int superSize) {
+    if (!ready_ || final_.framebuffer() == 0) {
+        Log::Error("Screen capture: no frame has been drawn yet");
+        return std::nullopt;
+    }
+    if (superSize > 1) {
+        DrawScreen(world, world.screenWidth() * superSize, world.screenHeight() * superSize);
+    }
+    Image image;
+    image.width = final_.width();
+    image.height = final_.height();
+    image.pixels.resize(static_cast<size_t>(image.width) * static_cast<size_t>(image.height) *
+                        Image::kChannels);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, final_.framebuffer());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // GL reads bottom-up; pictures are stored top-down.
+    const size_t rowBytes = static_cast<size_t>(image.width) * Image::kChannels;
+    for (int y = 0; y < image.height / 2; ++y) {
+        auto top = image.pixels.begin() + static_cast<std::ptrdiff_t>(y * rowBytes);
+        auto bottom =
+            image.pixels.begin() + static_cast<std::ptrdiff_t>((image.height - 1 - y) * rowBytes);
+        std::swap_ranges(top, top + static_cast<std::ptrdiff_t>(rowBytes), bottom);
+    }
+    return image;
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/math/Color.h"
+
+namespace engine {
+
+enum class FogMode { Linear, Exponential, ExponentialSquared };
+
+// The world's look outside any one object: sky, ambient light and fog.
+struct RenderSettings {
+    // The sky fades from the horizon colour to the zenith colour above, and to
+    // the ground colour below the horizon; the sun shows as a disc.
+    Color skyZenithColor{0.24f, 0.45f, 0.80f, 1.0f};
+    Color skyHorizonColor{0.68f, 0.80f, 0.92f, 1.0f};
+    Color skyGroundColor{0.36f, 0.35f, 0.33f, 1.0f};
+    float sunDiscSize = 0.9995f;
+
+    // Ambient light from above and from below, blended by surface normal.
+    Color ambientSkyColor{0.42f, 0.48f, 0.58f, 1.0f};
+    Color ambientGroundColor{0.22f, 0.20f, 0.18f, 1.0f};
+
+    bool fog = true;
+    FogMode fogMode = FogMode::ExponentialSquared;
+    Color fogColor{0.68f, 0.78f, 0.88f, 1.0f};
+    float fogDensity = 0.004f;
+    float fogStartDistance = 50.0f;
+    float fogEndDistance = 500.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/math/Bounds.h"
+#include "engine/render/Material.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Camera;
+class Mesh;
+
+enum class ShadowCastingMode { Off, On, ShadowsOnly };
+
+// Base of everything that draws: it holds the materials, the shadow settings
+// and the visibility the cameras found in the last rendered frame.
+class Renderer : public Behaviour {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // The materials shared with other renderers; changing one changes them all.
+    const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return materials_; }
+    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
+    std::shared_ptr<Material> sharedMaterial() const;
+    void SetSharedMaterial(std::shared_ptr<Material> material);
+    // This renderer's own copies: the first call replaces every shared material
+    // with an instance, so later changes touch this renderer alone.
+    const std::vector<std::shared_ptr<Material>>& materials();
+    std::shared_ptr<Material> material();
+
+    ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
+    bool receiveShadows = true;
+
+    // Seen by at least one active camera in the last rendered frame (headless
+    // runs compute it too).
+    bool isVisible() const { return visible_; }
+    // The world-space box around what this renderer draws.
+    virtual Bounds bounds() const = 0;
+
+    // The geometry to draw for a camera and the matrix placing it in the world;
+    // null draws nothing.
+    virtual const Mesh* MeshForCamera(const Camera& camera) = 0;
+    virtual Matrix4x4 DrawMatrix() const;
+
+private:
+    friend class RenderWorld;
+
+    std::vector<std::shared_ptr<Material>> materials_;
+    bool instanced_ = false;
+    bool visible_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,290 @@
+#include "engine/render/ShaderSources.h"
+
+namespace engine::shader_sources {
+
+const char* const kVersionLine = "#version 330 core\n";
+
+// Every draw is instanced: the model matrix comes per instance.
+const char* const kSurfaceVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in mat4 aModel;
+
+uniform mat4 uViewProjection;
+uniform mat4 uShadowMatrix;
+uniform vec4 uMainTexST;
+
+out vec3 vWorldPosition;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vShadowPosition;
+
+void main() {
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    vWorldPosition = world.xyz;
+    vNormal = transpose(inverse(mat3(aModel))) * aNormal;
+    vUv = aUv * uMainTexST.xy + uMainTexST.zw;
+    vColor = aColor;
+    vShadowPosition = uShadowMatrix * world;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kSurfaceFragment = R"(
+precision highp float;
+precision highp sampler2DShadow;
+
+const int kMaxLights = 16;
+
+in vec3 vWorldPosition;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vShadowPosition;
+
+uniform sampler2D uMainTex;
+uniform sampler2DShadow uShadowMap;
+
+uniform vec4 uBaseColor;
+uniform vec3 uEmission;
+uniform float uDissolve;
+uniform float uSmoothness;
+uniform int uLit;
+uniform int uFogged;
+
+uniform vec3 uCameraPosition;
+uniform vec3 uTowardsSun;
+uniform vec3 uSunColor;
+uniform int uShadowsOn;
+uniform float uShadowStrength;
+uniform vec2 uShadowTexel;
+
+uniform int uLightCount;
+uniform vec4 uLightPosition[kMaxLights];
+uniform vec4 uLightColor[kMaxLights];
+uniform vec4 uLightSpot[kMaxLights];
+
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform vec4 uFogColor;
+uniform vec4 uFogParams;
+
+layout(location = 0) out vec4 outColor;
+
+float Hash(vec2 p) {
+    return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453);
+}
+
+// Value noise, so that a dissolving surface frays in blobs rather than pixels.
+float DissolveNoise(vec2 uv) {
+    vec2 cell = floor(uv);
+    vec2 f = fract(uv);
+    f = f * f * (3.0 - 2.0 * f);
+    float a = Hash(cell);
+    float b = Hash(cell + vec2(1.0, 0.0));
+    float c = Hash(cell + vec2(0.0, 1.0));
+    float d = Hash(cell + vec2(1.0, 1.0));
+    return mix(mix(a, b, f.x), mix(c, d, f.x), f.y);
+}
+
+float SunShadow(vec3 normal) {
+    if (uShadowsOn == 0) {
+        return 1.0;
+    }
+    vec3 coords = vShadowPosition.xyz / vShadowPosition.w;
+    if (coords.x <= 0.0 || coords.x >= 1.0 || coords.y <= 0.0 || coords.y >= 1.0 || coords.z >= 1.0) {
+        return 1.0;
+    }
+    // Slopes facing away from the sun need more bias against self-shadowing.
+    float slope = 1.0 - clamp(dot(normal, uTowardsSun), 0.0, 1.0);
+    coords.z -= 0.0015 + 0.004 * slope;
+    float lit = 0.0;
+    for (int y = -1; y <= 1; ++y) {
+        for (int x = -1; x <= 1; ++x) {
+            lit += texture(uShadowMap, vec3(coords.xy + vec2(x, y) * uShadowTexel, coords.z));
+        }
+    }
+    return mix(1.0, lit / 9.0, uShadowStrength);
+}
+
+vec3 Specular(vec3 normal, vec3 towardsLight, vec3 towardsEye, vec3 lightColor) {
+    vec3 halfway = normalize(towardsLight + towardsEye);
+    float power = exp2(10.0 * uSmoothness + 1.0);
+    return lightColor * pow(max(dot(normal, halfway), 0.0), power) * uSmoothness * 0.5;
+}
+
+vec3 AdditionalLight(int index, vec3 normal, vec3 towardsEye, vec3 albedo) {
+    vec3 offset = uLightPosition[index].xyz - vWorldPosition;
+    float distanceSquared = max(dot(offset, offset), 1e-4);
+    float range = uLightPosition[index].w;
+    float ratio = distanceSquared / (range * range);
+    float window = clamp(1.0 - ratio * ratio, 0.0, 1.0);
+    float attenuation = window * window / (1.0 + distanceSquared);
+    vec3 towardsLight = offset * inversesqrt(distanceSquared);
+    float cosAngle = dot(-towardsLight, uLightSpot[index].xyz);
+    float cone = smoothstep(uLightSpot[index].w, uLightColor[index].w, cosAngle);
+    vec3 color = uLightColor[index].rgb * attenuation * cone;
+    float diffuse = max(dot(normal, towardsLight), 0.0);
+    return color * (albedo * diffuse + Specular(normal, towardsLight, towardsEye, vec3(diffuse)));
+}
+
+vec3 ApplyFog(vec3 color, float distanceToEye) {
+    int mode = int(uFogParams.x);
+    if (mode == 0 || uFogged == 0) {
+        return color;
+    }
+    float density = uFogParams.y;
+    float visible;
+    if (mode == 1) {
+        visible = clamp((uFogParams.w - distanceToEye) / max(uFogParams.w - uFogParams.z, 1e-3), 0.0, 1.0);
+    } else if (mode == 2) {
+        visible = exp(-density * distanceToEye);
+    } else {
+        visible = exp(-(density * distanceToEye) * (density * distanceToEye));
+    }
+    return mix(uFogColor.rgb, color, visible);
+}
+
+void main() {
+    if (uDissolve > 0.0 && DissolveNoise(vUv * 24.0) < uDissolve) {
+        discard;
+    }
+    vec4 surface = texture(uMainTex, vUv) * uBaseColor * vColor;
+    vec3 color = surface.rgb;
+    if (uLit == 1) {
+        vec3 normal = normalize(vNormal);
+        vec3 towardsEye = normalize(uCameraPosition - vWorldPosition);
+        vec3 ambient = mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5);
+        float sunDiffuse = max(dot(normal, uTowardsSun), 0.0);
+        vec3 sunLight = uSunColor * SunShadow(normal);
+        color = surface.rgb * ambient + sunLight * (surface.rgb * sunDiffuse +
+                Specular(normal, uTowardsSun, towardsEye, vec3(sunDiffuse)));
+        for (int i = 0; i < uLightCount; ++i) {
+            color += AdditionalLight(i, normal, towardsEye, surface.rgb);
+        }
+    }
+    color += uEmission;
+    color = ApplyFog(color, distance(uCameraPosition, vWorldPosition));
+    outColor = vec4(color, surface.a);
+}
+)";
+
+const char* const kShadowVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in mat4 aModel;
+uniform mat4 uViewProjection;
+void main() {
+    gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kShadowFragment = R"(
+precision highp float;
+void main() {}
+)";
+
+// One triangle covering the screen, with no vertex buffer.
+const char* const kFullScreenVertex = R"(
+out vec2 vScreen;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vScreen = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(
+precision highp float;
+in vec2 vScreen;
+uniform mat4 uClipToWorld;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+uniform vec3 uTowardsSun;
+uniform vec3 uSunColor;
+uniform float uSunDisc;
+layout(location = 0) out vec4 outColor;
+void main() {
+    vec4 nearPoint = uClipToWorld * vec4(vScreen * 2.0 - 1.0, -1.0, 1.0);
+    vec4 farPoint = uClipToWorld * vec4(vScreen * 2.0 - 1.0, 1.0, 1.0);
+    vec3 direction = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+    float height = direction.y;
+    vec3 color = height >= 0.0 ? mix(uHorizon, uZenith, pow(height, 0.6))
+                               : mix(uHorizon, uGround, clamp(-height * 6.0, 0.0, 1.0));
+    float towardsSun = dot(direction, uTowardsSun);
+    color += uSunColor * smoothstep(uSunDisc - 0.0004, uSunDisc, towardsSun);
+    color += uSunColor * 0.15 * pow(max(towardsSun, 0.0), 64.0);
+    outColor = vec4(color, 1.0);
+}
+)";
+
+const char* const kPostFragment = R"(
+precision highp float;
+in vec2 vScreen;
+uniform sampler2D uScene;
+uniform sampler2D uDepth;
+uniform vec2 uSceneTexel;
+uniform float uNear;
+uniform float uFar;
+uniform int uDepthOfField;
+uniform float uFocusDistance;
+uniform float uLensCoc;
+uniform float uMaxBlur;
+uniform int uVignette;
+uniform vec3 uVignetteColor;
+uniform float uVignetteIntensity;
+uniform float uVignetteSmoothness;
+uniform float uWeight;
+layout(location = 0) out vec4 outColor;
+
+float LinearDepth(vec2 uv) {
+    float ndc = texture(uDepth, uv).r * 2.0 - 1.0;
+    return 2.0 * uNear * uFar / (uFar + uNear - ndc * (uFar - uNear));
+}
+
+// Blur radius in texels from the thin-lens circle of confusion.
+float BlurRadius(vec2 uv) {
+    float depth = LinearDepth(uv);
+    return min(uLensCoc * abs(depth - uFocusDistance) / max(depth, 1e-3), uMaxBlur);
+}
+
+vec3 DepthOfField(vec3 sharp) {
+    float radius = BlurRadius(vScreen) * uWeight;
+    if (radius < 0.5) {
+        return sharp;
+    }
+    const float kGolden = 2.39996;
+    vec3 sum = sharp;
+    float count = 1.0;
+    for (int i = 1; i < 24; ++i) {
+        float r = sqrt(float(i) / 24.0) * radius;
+        vec2 offset = vec2(cos(float(i) * kGolden), sin(float(i) * kGolden)) * r * uSceneTexel;
+        vec2 uv = vScreen + offset;
+        // Sharp foreground must not bleed into a blurred background sample.
+        float weight = BlurRadius(uv) >= r * 0.5 ? 1.0 : 0.0;
+        sum += texture(uScene, uv).rgb * weight;
+        count += weight;
+    }
+    return sum / count;
+}
+
+void main() {
+    vec3 color = texture(uScene, vScreen).rgb;
+    if (uDepthOfField == 1) {
+        color = DepthOfField(color);
+    }
+    if (uVignette == 1) {
+        vec2 fromCenter = (vScreen - 0.5) * 2.0;
+        float reach = length(fromCenter) * 0.7071;
+        float inner = 1.0 - uVignetteSmoothness;
+        float shade = smoothstep(inner * 0.8, 1.0, reach) * uVignetteIntensity * uWeight;
+        color = mix(color, uVignetteColor, clamp(shade, 0.0, 1.0));
+    }
+    outColor = vec4(color, 1.0);
+}
+)";
+
+}  // namespace engine::shader_sources
