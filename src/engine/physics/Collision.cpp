@@ -1,0 +1,15 @@
+#include "engine/physics/Collision.h"
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+GameObject* Collision::gameObject() const {
+    return collider != nullptr ? collider->gameObject() : nullptr;
+}
+
+Transform* Collision::transform() const {
+    return collider != nullptr ? &collider->transform() : nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine {
+
+// How an added force or torque is applied. Force and Acceleration act over the
+// coming step (Acceleration ignores mass); Impulse and VelocityChange change the
+// velocity at once (VelocityChange ignores mass).
+enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
+
+}  // namespace engine

@@ -1,0 +1,306 @@
+#include "engine/physics/WheelCollider.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorldNative.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WorldQueries.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <unordered_map>
+
+namespace engine {
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+// Below this speed the slip ratio's denominator stops shrinking.
+constexpr float kSlipSpeedFloor = 0.1f;
+
+float SignOf(float value) {
+    return value > 0.0f ? 1.0f : (value < 0.0f ? -1.0f : 0.0f);
+}
+
+// Solves the symmetric 3x3 system a x = b (Cramer's rule); a tiny diagonal
+// term keeps a degenerate layout (all wheels on one line) solvable.
+Vector3 Solve3(glm::mat3 a, Vector3 b) {
+    const float scale = std::max({std::abs(a[0][0]), std::abs(a[1][1]), std::abs(a[2][2]), 1.0f});
+    for (int i = 0; i < 3; ++i) {
+        a[i][i] += 1e-6f * scale;
+    }
+    return glm::inverse(a) * b;
+}
+
+// The even split of the body's mass, corrected by the smallest change that
+// balances the shares about the centre of mass (in the body's horizontal plane).
+void ShareMass(Rigidbody& body, const std::vector<WheelCollider*>& wheels,
+               std::vector<float>& shares) {
+    const size_t count = wheels.size();
+    const float mass = body.mass();
+    const Vector3 center = body.centerOfMass();
+    std::vector<Vector2> offsets(count);
+    Vector2 mean(0.0f);
+    glm::mat3 normal(0.0f);
+    for (size_t i = 0; i < count; ++i) {
+        const Vector3 mount = body.transform().InverseTransformPoint(
+            wheels[i]->transform().TransformPoint(wheels[i]->center()));
+        offsets[i] = Vector2(mount.x - center.x, mount.z - center.z);
+        mean += offsets[i] / static_cast<float>(count);
+        const Vector3 row(1.0f, offsets[i].x, offsets[i].y);
+        normal += glm::outerProduct(row, row);
+    }
+    const Vector3 lambda = Solve3(normal, Vector3(0.0f, -mass * mean.x, -mass * mean.y));
+    float total = 0.0f;
+    shares.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        const float even = mass / static_cast<float>(count);
+        shares[i] =
+            std::max(even + lambda.x + lambda.y * offsets[i].x + lambda.z * offsets[i].y, 0.0f);
+        total += shares[i];
+    }
+    for (float& share : shares) {
+        share = total > 0.0f ? share * mass / total : mass / static_cast<float>(count);
+    }
+}
+
+// How much a forward and a sideways force must shrink to fit together inside
+// the friction ellipse (1 when they already fit).
+float EllipseShrink(float forwardForce, float forwardPeak, float sideForce, float sidePeak) {
+    const float fx = forwardPeak > 0.0f ? forwardForce / forwardPeak : 0.0f;
+    const float fy = sidePeak > 0.0f ? sideForce / sidePeak : 0.0f;
+    const float usage = fx * fx + fy * fy;
+    return usage > 1.0f ? 1.0f / std::sqrt(usage) : 1.0f;
+}
+
+}  // namespace
+
+struct WheelCollider::Contact {
+    QueryHit ground;
+    Vector3 up;
+    Rigidbody* groundBody = nullptr;
+};
+
+void WheelCollider::SetRadius(float radius) {
+    radius_ = std::max(radius, 1e-3f);
+}
+
+void WheelCollider::SetMass(float mass) {
+    mass_ = std::max(mass, 1e-3f);
+}
+
+void WheelCollider::SetSuspensionDistance(float distance) {
+    suspensionDistance_ = std::max(distance, 0.0f);
+}
+
+void WheelCollider::SetSuspensionSpring(JointSpring spring) {
+    spring.targetPosition = std::clamp(spring.targetPosition, 0.0f, 1.0f);
+    suspensionSpring_ = spring;
+}
+
+void WheelCollider::SetWheelDampingRate(float rate) {
+    wheelDampingRate_ = std::max(rate, 0.0f);
+}
+
+void WheelCollider::SetBrakeTorque(float torque) {
+    brakeTorque_ = std::max(torque, 0.0f);
+}
+
+float WheelCollider::rpm() const {
+    return spin_ * 60.0f / (2.0f * kPi);
+}
+
+Rigidbody* WheelCollider::attachedRigidbody() const {
+    Rigidbody* body = GetComponentInParent<Rigidbody>();
+    return body != nullptr && body->simulated() ? body : nullptr;
+}
+
+bool WheelCollider::GetGroundHit(WheelHit& hit) const {
+    if (!grounded_) {
+        return false;
+    }
+    hit = hit_;
+    hit.collider = groundCollider_.get();
+    return true;
+}
+
+Vector3 WheelCollider::MountPoint() const {
+    return transform().TransformPoint(center_);
+}
+
+void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const {
+    const Transform& self = transform();
+    position = MountPoint() - self.up() * (suspensionDistance_ - compression_);
+    rotation = self.rotation() * AngleAxis(steerAngle_, Vectors::up) *
+               AngleAxis(spinAngle_ * 180.0f / kPi, Vector3(1.0f, 0.0f, 0.0f));
+}
+
+void WheelCollider::ConfigureVehicleSubsteps(float speedThreshold, int stepsBelow, int stepsAbove) {
+    speedThreshold_ = std::max(speedThreshold, 0.0f);
+    stepsBelow_ = std::max(stepsBelow, 1);
+    stepsAbove_ = std::max(stepsAbove, 1);
+}
+
+int WheelCollider::SubstepsFor(float speed) const {
+    return std::abs(speed) < speedThreshold_ ? stepsBelow_ : stepsAbove_;
+}
+
+void WheelCollider::OnEnable() {
+    if (!registered_) {
+        registered_ = true;
+        PhysicsWorld::Current().native().Register(*this);
+    }
+}
+
+void WheelCollider::OnDisable() {
+    if (registered_) {
+        registered_ = false;
+        PhysicsWorld::Current().native().Unregister(*this);
+    }
+    grounded_ = false;
+    compression_ = 0.0f;
+}
+
+void WheelCollider::DistributeSprungMass(const std::vector<WheelCollider*>& wheels) {
+    std::unordered_map<Rigidbody*, std::vector<WheelCollider*>> byBody;
+    for (WheelCollider* wheel : wheels) {
+        if (Rigidbody* body = wheel->attachedRigidbody()) {
+            byBody[body].push_back(wheel);
+        }
+    }
+    std::vector<float> shares;
+    for (auto& [body, group] : byBody) {
+        ShareMass(*body, group, shares);
+        for (size_t i = 0; i < group.size(); ++i) {
+            group[i]->sprungMass_ = shares[i];
+        }
+    }
+}
+
+void WheelCollider::Simulate(float deltaTime) {
+    Rigidbody* body = attachedRigidbody();
+    if (body == nullptr) {
+        grounded_ = false;
+        return;
+    }
+    PhysicsWorld::Native& world = PhysicsWorld::Current().native();
+    Contact contact;
+    contact.up = transform().up();
+    QueryFilter filter;
+    filter.layerMask = world.CollisionMaskOf(gameObject()->layer());
+    filter.ignoredBody = body;
+    const float reach = suspensionDistance_ + radius_;
+    const bool touching =
+        WorldQueries(world).NearestRay(MountPoint(), -contact.up, reach, filter, contact.ground);
+    if (!touching) {
+        grounded_ = false;
+        compression_ = 0.0f;
+        SpinFreely(deltaTime);
+        return;
+    }
+    contact.groundBody = contact.ground.collider->attachedRigidbody();
+    Roll(contact, *body, deltaTime);
+}
+
+float WheelCollider::ApplyBrake(float spin, float step) const {
+    const float slowing = brakeTorque_ * step / Inertia();
+    return std::abs(spin) <= slowing ? 0.0f : spin - SignOf(spin) * slowing;
+}
+
+void WheelCollider::SpinFreely(float deltaTime) {
+    spin_ += (motorTorque_ - wheelDampingRate_ * spin_) * deltaTime / Inertia();
+    spin_ = ApplyBrake(spin_, deltaTime);
+    spinAngle_ = std::remainder(spinAngle_ + spin_ * deltaTime, 2.0f * kPi);
+}
+
+void WheelCollider::Roll(const Contact& contact, Rigidbody& body, float deltaTime) {
+    const Vector3 up = contact.up;
+    const Vector3 normal = contact.ground.normal;
+    const Vector3 point = contact.ground.point;
+
+    // Suspension.
+    const float previous = grounded_ ? compression_ : 0.0f;
+    compression_ = std::clamp(suspensionDistance_ + radius_ - contact.ground.distance, 0.0f,
+                              suspensionDistance_);
+    grounded_ = true;
+    const float gravityAlong = std::max(Dot(-PhysicsWorld::Current().gravity(), up), 0.0f);
+    const float rest = suspensionSpring_.targetPosition * suspensionDistance_;
+    const float load =
+        std::max(sprungMass_ * gravityAlong + suspensionSpring_.spring * (compression_ - rest) +
+                     suspensionSpring_.damper * (compression_ - previous) / deltaTime,
+                 0.0f);
+
+    // The tyre's frame on the ground and the contact's sliding.
+    const Vector3 heading = AngleAxis(steerAngle_, up) * transform().forward();
+    Vector3 forward = Normalized(ProjectOnPlane(heading, normal));
+    if (SqrMagnitude(forward) == 0.0f) {
+        forward = Normalized(ProjectOnPlane(transform().forward(), normal));
+    }
+    const Vector3 sideways = Cross(normal, forward);
+    Vector3 sliding = body.GetPointVelocity(point);
+    if (contact.groundBody != nullptr) {
+        sliding -= contact.groundBody->GetPointVelocity(point);
+    }
+    const float along = Dot(sliding, forward);
+    const float across = Dot(sliding, sideways);
+
+    const float slipAngle = std::atan2(across, std::abs(along));
+    const float sidePeak = sidewaysFriction_.Peak() * sidewaysFriction_.stiffness * load;
+    const float forwardPeak = forwardFriction_.Peak() * forwardFriction_.stiffness * load;
+    float side = -SignOf(across) * sidewaysFriction_.Evaluate(slipAngle) *
+                 sidewaysFriction_.stiffness * load;
+    side = std::clamp(side, -std::abs(across) * sprungMass_ / deltaTime,
+                      std::abs(across) * sprungMass_ / deltaTime);
+
+    // Spin in sub-steps against the road's reaction.
+    const int substeps = SubstepsFor(along);
+    const float step = deltaTime / static_cast<float>(substeps);
+    const float inertia = Inertia();
+    const float rollingSpin = along / radius_;
+    float forwardSum = 0.0f;
+    float slip = 0.0f;
+    for (int i = 0; i < substeps; ++i) {
+        spin_ += (motorTorque_ - wheelDampingRate_ * spin_) * step / inertia;
+        const float surface = spin_ * radius_;
+        slip = (along - surface) / std::max({std::abs(along), std::abs(surface), kSlipSpeedFloor});
+        float drive =
+            -SignOf(slip) * forwardFriction_.Evaluate(slip) * forwardFriction_.stiffness * load;
+        // The spin sees the forward force the side force leaves it.
+        drive *= EllipseShrink(drive, forwardPeak, side, sidePeak);
+        float spun = spin_ - drive * radius_ * step / inertia;
+        if ((spin_ - rollingSpin) * (spun - rollingSpin) < 0.0f) {
+            // The road would push the spin past rolling; it stops at rolling,
+            // with only the force that takes.
+            drive = (spin_ - rollingSpin) * inertia / (radius_ * step);
+            spun = rollingSpin;
+        }
+        spin_ = ApplyBrake(spun, step);
+        forwardSum += drive;
+    }
+    float drive = forwardSum / static_cast<float>(substeps);
+    if (drive * along < 0.0f) {
+        const float stopping = std::abs(along) * sprungMass_ / deltaTime;
+        drive = std::clamp(drive, -stopping, stopping);
+    }
+    side *= EllipseShrink(drive, forwardPeak, side, sidePeak);
+    spinAngle_ = std::remainder(spinAngle_ + spin_ * deltaTime, 2.0f * kPi);
+
+    const Vector3 force = up * load + forward * drive + sideways * side;
+    const Vector3 applyAt = point + up * forceAppPointDistance_;
+    body.AddForceAtPosition(force, applyAt);
+    if (contact.groundBody != nullptr && !contact.groundBody->isKinematic()) {
+        contact.groundBody->AddForceAtPosition(-force, point);
+    }
+
+    hit_.point = point;
+    hit_.normal = normal;
+    hit_.forwardDir = forward;
+    hit_.sidewaysDir = sideways;
+    hit_.force = load;
+    hit_.forwardSlip = slip;
+    hit_.sidewaysSlip = slipAngle;
+    groundCollider_ = contact.ground.collider;
+}
+
+}  // namespace engine

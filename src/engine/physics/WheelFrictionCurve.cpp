@@ -1,0 +1,28 @@
+#include "engine/physics/WheelFrictionCurve.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+float WheelFrictionCurve::Evaluate(float slip) const {
+    const float s = std::abs(slip);
+    if (s == 0.0f) {
+        return 0.0f;
+    }
+    if (s < extremumSlip) {
+        const float u = s / extremumSlip;
+        return extremumValue * u * (2.0f - u);
+    }
+    if (s < asymptoteSlip) {
+        const float t = (s - extremumSlip) / (asymptoteSlip - extremumSlip);
+        return extremumValue + (asymptoteValue - extremumValue) * t * t * (3.0f - 2.0f * t);
+    }
+    return asymptoteValue;
+}
+
+float WheelFrictionCurve::Peak() const {
+    return std::max(extremumValue, asymptoteValue);
+}
+
+}  // namespace engine

@@ -1,0 +1,258 @@
+#include "engine/physics/WorldQueries.h"
+
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// An infinite query reaches this far past the world's bounds.
+constexpr float kBeyondWorld = 1.0f;
+
+bool PassesBroadphase(const btBroadphaseProxy* proxy, const QueryFilter& filter) {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    const PhysicsObjectTag* tag = PhysicsObjectTag::Of(object);
+    if (tag == nullptr) {
+        return false;
+    }
+    if (tag->collider != nullptr) {
+        return filter.Accepts(*tag->collider);
+    }
+    // The parts of a compound body are checked one by one when hit.
+    return tag->body != filter.ignoredBody;
+}
+
+int ChildIndexOf(const btCollisionWorld::LocalShapeInfo* info) {
+    return info != nullptr ? info->m_triangleIndex : -1;
+}
+
+class RayCollector : public btCollisionWorld::RayResultCallback {
+public:
+    RayCollector(Vector3 origin, Vector3 direction, float length, const QueryFilter& filter,
+                 bool nearestOnly, std::vector<QueryHit>& hits)
+        : origin_(origin),
+          direction_(direction),
+          length_(length),
+          filter_(filter),
+          nearestOnly_(nearestOnly),
+          hits_(hits) {
+        // A mesh is a surface seen from outside: a ray from behind it passes.
+        m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+    }
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return PassesBroadphase(proxy, filter_);
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
+                             bool normalInWorldSpace) override {
+        Collider* collider =
+            WorldQueries::Resolve(result.m_collisionObject, ChildIndexOf(result.m_localShapeInfo));
+        if (collider == nullptr || !filter_.Accepts(*collider) ||
+            collider->ContainsPoint(origin_)) {
+            return m_closestHitFraction;
+        }
+        const btVector3 normal = normalInWorldSpace
+                                     ? result.m_hitNormalLocal
+                                     : result.m_collisionObject->getWorldTransform().getBasis() *
+                                           result.m_hitNormalLocal;
+        QueryHit hit;
+        hit.collider = collider;
+        hit.distance = static_cast<float>(result.m_hitFraction) * length_;
+        hit.point = origin_ + direction_ * hit.distance;
+        hit.normal = Normalized(FromBullet(normal));
+        if (!nearestOnly_) {
+            hits_.push_back(hit);
+            return m_closestHitFraction;
+        }
+        if (hits_.empty()) {
+            hits_.push_back(hit);
+        } else if (hit.distance < hits_.front().distance) {
+            hits_.front() = hit;
+        }
+        m_collisionObject = result.m_collisionObject;
+        m_closestHitFraction = result.m_hitFraction;
+        return result.m_hitFraction;
+    }
+
+private:
+    Vector3 origin_;
+    Vector3 direction_;
+    float length_;
+    const QueryFilter& filter_;
+    bool nearestOnly_;
+    std::vector<QueryHit>& hits_;
+};
+
+class SweepCollector : public btCollisionWorld::ConvexResultCallback {
+public:
+    SweepCollector(Vector3 direction, float length, const QueryFilter& filter)
+        : direction_(direction), length_(length), filter_(filter) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return PassesBroadphase(proxy, filter_);
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
+                             bool normalInWorldSpace) override {
+        Collider* collider = WorldQueries::Resolve(result.m_hitCollisionObject,
+                                                   ChildIndexOf(result.m_localShapeInfo));
+        if (collider == nullptr || !filter_.Accepts(*collider)) {
+            return m_closestHitFraction;
+        }
+        const btVector3 normal = normalInWorldSpace
+                                     ? result.m_hitNormalLocal
+                                     : result.m_hitCollisionObject->getWorldTransform().getBasis() *
+                                           result.m_hitNormalLocal;
+        const Vector3 worldNormal = Normalized(FromBullet(normal));
+        // A surface the shape moves away from (or already overlaps from
+        // behind) does not stop it.
+        if (Dot(worldNormal, direction_) >= 0.0f || result.m_hitFraction >= m_closestHitFraction) {
+            return m_closestHitFraction;
+        }
+        m_closestHitFraction = result.m_hitFraction;
+        hit.collider = collider;
+        hit.distance = static_cast<float>(result.m_hitFraction) * length_;
+        hit.point = FromBullet(result.m_hitPointLocal);
+        hit.normal = worldNormal;
+        found = true;
+        return m_closestHitFraction;
+    }
+
+    QueryHit hit;
+    bool found = false;
+
+private:
+    Vector3 direction_;
+    float length_;
+    const QueryFilter& filter_;
+};
+
+class OverlapCollector : public btCollisionWorld::ContactResultCallback {
+public:
+    OverlapCollector(const btCollisionObject& probe, const QueryFilter& filter, bool firstOnly,
+                     std::vector<Collider*>& found)
+        : probe_(probe), filter_(filter), firstOnly_(firstOnly), found_(found) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return !(firstOnly_ && !found_.empty()) && PassesBroadphase(proxy, filter_);
+    }
+
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first,
+                             int /*partId0*/, int index0, const btCollisionObjectWrapper* second,
+                             int /*partId1*/, int index1) override {
+        if (point.getDistance() > 0.0f) {
+            return 0;
+        }
+        const bool probeFirst = first->getCollisionObject() == &probe_;
+        const btCollisionObjectWrapper* other = probeFirst ? second : first;
+        Collider* collider =
+            WorldQueries::Resolve(other->getCollisionObject(), probeFirst ? index1 : index0);
+        if (collider != nullptr && filter_.Accepts(*collider) &&
+            std::find(found_.begin(), found_.end(), collider) == found_.end()) {
+            found_.push_back(collider);
+        }
+        return 0;
+    }
+
+private:
+    const btCollisionObject& probe_;
+    const QueryFilter& filter_;
+    bool firstOnly_;
+    std::vector<Collider*>& found_;
+};
+
+}  // namespace
+
+bool QueryFilter::Accepts(const Collider& collider) const {
+    if (&collider == ignoredCollider || (collider.isTrigger() && !hitTriggers)) {
+        return false;
+    }
+    if (ignoredBody != nullptr && collider.attachedRigidbody() == ignoredBody) {
+        return false;
+    }
+    return LayerMask::Contains(layerMask, collider.gameObject()->layer());
+}
+
+Collider* WorldQueries::Resolve(const btCollisionObject* object, int childIndex) {
+    const PhysicsObjectTag* tag = object != nullptr ? PhysicsObjectTag::Of(object) : nullptr;
+    if (tag == nullptr) {
+        return nullptr;
+    }
+    if (tag->collider != nullptr) {
+        return tag->collider;
+    }
+    return tag->body != nullptr ? tag->body->ColliderAtChild(childIndex) : nullptr;
+}
+
+float WorldQueries::FiniteLength(Vector3 origin, float maxDistance) const {
+    btVector3 low;
+    btVector3 high;
+    native_.broadphase.getBroadphaseAabb(low, high);
+    const Vector3 center = FromBullet((low + high) * 0.5f);
+    const float reach =
+        Distance(origin, center) + Magnitude(FromBullet(high - low)) * 0.5f + kBeyondWorld;
+    return std::isfinite(maxDistance) ? std::min(maxDistance, reach) : reach;
+}
+
+void WorldQueries::Ray(Vector3 origin, Vector3 direction, float maxDistance,
+                       const QueryFilter& filter, bool nearestOnly,
+                       std::vector<QueryHit>& hits) const {
+    const Vector3 unit = Normalized(direction);
+    if (SqrMagnitude(unit) == 0.0f || !(maxDistance > 0.0f)) {
+        return;
+    }
+    const float length = FiniteLength(origin, maxDistance);
+    const Vector3 end = origin + unit * length;
+    const size_t firstNew = hits.size();
+    RayCollector collector(origin, unit, length, filter, nearestOnly, hits);
+    native_.world.rayTest(ToBullet(origin), ToBullet(end), collector);
+    std::sort(hits.begin() + static_cast<std::ptrdiff_t>(firstNew), hits.end(),
+              [](const QueryHit& a, const QueryHit& b) { return a.distance < b.distance; });
+}
+
+bool WorldQueries::NearestRay(Vector3 origin, Vector3 direction, float maxDistance,
+                              const QueryFilter& filter, QueryHit& hit) const {
+    std::vector<QueryHit> hits;
+    Ray(origin, direction, maxDistance, filter, true, hits);
+    if (hits.empty()) {
+        return false;
+    }
+    hit = hits.front();
+    return true;
+}
+
+bool WorldQueries::Sweep(const btConvexShape& shape, Quaternion rotation, Vector3 origin,
+                         Vector3 direction, float distance, const QueryFilter& filter,
+                         QueryHit& hit) const {
+    const Vector3 unit = Normalized(direction);
+    if (SqrMagnitude(unit) == 0.0f || !(distance > 0.0f)) {
+        return false;
+    }
+    const float length = FiniteLength(origin, distance);
+    SweepCollector collector(unit, length, filter);
+    native_.world.convexSweepTest(&shape, ToBullet(origin, rotation),
+                                  ToBullet(origin + unit * length, rotation), collector);
+    if (collector.found) {
+        hit = collector.hit;
+    }
+    return collector.found;
+}
+
+void WorldQueries::Overlap(btCollisionShape& shape, Vector3 position, Quaternion rotation,
+                           const QueryFilter& filter, bool firstOnly,
+                           std::vector<Collider*>& found) const {
+    btCollisionObject probe;
+    probe.setCollisionShape(&shape);
+    probe.setWorldTransform(ToBullet(position, rotation));
+    OverlapCollector collector(probe, filter, firstOnly, found);
+    native_.world.contactTest(&probe, collector);
+}
+
+}  // namespace engine
