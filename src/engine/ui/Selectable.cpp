@@ -1,0 +1,98 @@
+#include "engine/ui/Selectable.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+void Selectable::Awake() {
+    Behaviour::Awake();
+    if (!targetGraphic) {
+        targetGraphic = GetComponent<Graphic>();
+    }
+}
+
+void Selectable::OnEnable() {
+    Behaviour::OnEnable();
+    ApplyTint(true);
+}
+
+void Selectable::OnDisable() {
+    Behaviour::OnDisable();
+    pointerInside_ = false;
+    pointerDown_ = false;
+    ApplyTint(true);
+}
+
+void Selectable::Update() {
+    Behaviour::Update();
+    ApplyTint(false);
+}
+
+bool Selectable::IsInteractable() const {
+    return interactable && CanvasGroup::Resolve(transform()).interactable;
+}
+
+SelectionState Selectable::currentSelectionState() const {
+    if (!IsInteractable()) {
+        return SelectionState::Disabled;
+    }
+    if (pointerDown_) {
+        return SelectionState::Pressed;
+    }
+    return pointerInside_ ? SelectionState::Highlighted : SelectionState::Normal;
+}
+
+void Selectable::OnPointerEnter(PointerEventData&) {
+    pointerInside_ = true;
+}
+
+void Selectable::OnPointerExit(PointerEventData&) {
+    pointerInside_ = false;
+}
+
+void Selectable::OnPointerDown(PointerEventData&) {
+    if (IsInteractable()) {
+        pointerDown_ = true;
+    }
+}
+
+void Selectable::OnPointerUp(PointerEventData&) {
+    pointerDown_ = false;
+}
+
+Color Selectable::TargetTint() const {
+    switch (currentSelectionState()) {
+        case SelectionState::Highlighted:
+            return colors.highlightedColor * colors.colorMultiplier;
+        case SelectionState::Pressed:
+            return colors.pressedColor * colors.colorMultiplier;
+        case SelectionState::Disabled:
+            return colors.disabledColor * colors.colorMultiplier;
+        case SelectionState::Normal:
+            break;
+    }
+    return colors.normalColor * colors.colorMultiplier;
+}
+
+void Selectable::ApplyTint(bool instant) {
+    const Color target = TargetTint();
+    if (instant || colors.fadeDuration <= 0.0f) {
+        tint_ = target;
+    } else {
+        // Covers the whole way from one state's tint to another's in fadeDuration.
+        const float step = Time::unscaledDeltaTime() / colors.fadeDuration;
+        tint_ = Color{Mathf::MoveTowards(tint_.r, target.r, step),
+                      Mathf::MoveTowards(tint_.g, target.g, step),
+                      Mathf::MoveTowards(tint_.b, target.b, step),
+                      Mathf::MoveTowards(tint_.a, target.a, step)};
+    }
+    if (Graphic* graphic = targetGraphic.get()) {
+        graphic->SetTint(tint_);
+    }
+}
+
+}  // namespace engine
