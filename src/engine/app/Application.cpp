@@ -1,5 +1,6 @@
 #include "engine/app/Application.h"
 
+#include "engine/app/AudioSetup.h"
 #include "engine/app/WindowBackend.h"
 
 #include "engine/core/Log.h"
@@ -89,6 +90,11 @@ int Application::RunWorld(const ApplicationOptions& options, WindowBackend* wind
         } else {
             runtime.Service<RenderWorld>().SetScreenSize(options.windowWidth, options.windowHeight);
         }
+        // Before the first scene, so that its sounds start on the right device.
+        AudioSetup audio;
+        if (!audio.Connect(runtime, window != nullptr, options.audioOut, std::cerr)) {
+            result = 1;
+        }
         if (!runtime.LoadFirstScene(ResolveScene(options.scene))) {
             result = 1;
         }
@@ -114,6 +120,7 @@ int Application::RunWorld(const ApplicationOptions& options, WindowBackend* wind
             !ScreenCapture::CaptureScreenshot(options.screenshot)) {
             result = 1;
         }
+        audio.Disconnect();
         if (window) {
             window->Detach(runtime);
         }

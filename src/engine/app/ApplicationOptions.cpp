@@ -54,6 +54,9 @@ ParsedOptions ParseApplicationOptions(int argc, const char* const* argv, std::os
         ->type_name("WxH");
     cli.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen (F11 toggles it)");
     cli.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file");
+    cli.add_option("--audio-out", options.audioOut,
+                   "Record the headless run's sound to this WAV file")
+        ->type_name("FILE.wav");
 
     try {
         cli.parse(argc, argv);
@@ -62,6 +65,10 @@ ParsedOptions ParseApplicationOptions(int argc, const char* const* argv, std::os
     }
     if (options.headless && !options.screenshot.empty()) {
         err << "empina: --screenshot needs the window; a headless run draws nothing\n";
+        return ParsedOptions{std::nullopt, 2};
+    }
+    if (!options.headless && !options.audioOut.empty()) {
+        err << "empina: --audio-out needs --headless; a window plays its sound on the speakers\n";
         return ParsedOptions{std::nullopt, 2};
     }
     return ParsedOptions{options, 0};

@@ -22,6 +22,8 @@ struct ApplicationOptions {
     bool fullscreen = false;
     // A PNG of the last frame, written when the run ends; needs the window.
     std::string screenshot;
+    // A WAV file of the headless run's mixed sound, written as the run goes.
+    std::string audioOut;
 };
 
 struct ParsedOptions {
