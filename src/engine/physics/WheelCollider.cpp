@@ -2,7 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/NativeObjects.h"
 #include "engine/physics/PhysicsWorldNative.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WorldQueries.h"
@@ -72,6 +74,19 @@ float EllipseShrink(float forwardForce, float forwardPeak, float sideForce, floa
     const float fy = sidePeak > 0.0f ? sideForce / sidePeak : 0.0f;
     const float usage = fx * fx + fy * fy;
     return usage > 1.0f ? 1.0f / std::sqrt(usage) : 1.0f;
+}
+
+// The mass a push along `direction` at `point` meets on the body, with the
+// body's turning taken into account (less than the body's mass off centre).
+float PointMass(const Rigidbody& body, Vector3 point, Vector3 direction) {
+    const btRigidBody& native = *body.native()->body;
+    if (native.getInvMass() == 0.0f) {
+        return 0.0f;
+    }
+    const btVector3 lever = ToBullet(point) - native.getCenterOfMassPosition();
+    const btVector3 arm = lever.cross(ToBullet(direction));
+    const btScalar inverse = native.getInvMass() + arm.dot(native.getInvInertiaTensorWorld() * arm);
+    return static_cast<float>(1.0 / inverse);
 }
 
 }  // namespace
@@ -250,8 +265,10 @@ void WheelCollider::Roll(const Contact& contact, Rigidbody& body, float deltaTim
     const float forwardPeak = forwardFriction_.Peak() * forwardFriction_.stiffness * load;
     float side = -SignOf(across) * sidewaysFriction_.Evaluate(slipAngle) *
                  sidewaysFriction_.stiffness * load;
-    side = std::clamp(side, -std::abs(across) * sprungMass_ / deltaTime,
-                      std::abs(across) * sprungMass_ / deltaTime);
+    // Each wheel may stop only its share of the sliding within one step.
+    const float share = sprungMass_ / std::max(body.mass(), 1e-6f);
+    const float sideStop = std::abs(across) * share * PointMass(body, point, sideways) / deltaTime;
+    side = std::clamp(side, -sideStop, sideStop);
 
     // Spin in sub-steps against the road's reaction.
     const int substeps = SubstepsFor(along);
@@ -280,7 +297,8 @@ void WheelCollider::Roll(const Contact& contact, Rigidbody& body, float deltaTim
     }
     float drive = forwardSum / static_cast<float>(substeps);
     if (drive * along < 0.0f) {
-        const float stopping = std::abs(along) * sprungMass_ / deltaTime;
+        const float stopping =
+            std::abs(along) * share * PointMass(body, point, forward) / deltaTime;
         drive = std::clamp(drive, -stopping, stopping);
     }
     side *= EllipseShrink(drive, forwardPeak, side, sidePeak);

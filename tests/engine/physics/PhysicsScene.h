@@ -31,9 +31,9 @@ public:
         return box;
     }
 
-    // A 40 m square floor whose top is at y = 0.
-    static BoxCollider* Ground() {
-        return StaticBox("Ground", Vector3(0, -0.5f, 0), Vector3(40, 1, 40));
+    // A square floor (40 m by default) whose top is at y = 0.
+    static BoxCollider* Ground(float side = 40.0f) {
+        return StaticBox("Ground", Vector3(0, -0.5f, 0), Vector3(side, 1, side));
     }
 
     static Rigidbody* BoxBody(const std::string& name, Vector3 position, Vector3 size, float mass) {

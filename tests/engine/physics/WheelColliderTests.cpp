@@ -1,0 +1,181 @@
+#include "PhysicsScene.h"
+
+#include "engine/physics/WheelCollider.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace physics_tests {
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+
+// A 1000 kg box on four wheels, facing +z, resting on a large floor.
+class WheelRig : public PhysicsScene {
+public:
+    static constexpr float kRadius = 0.35f;
+    static constexpr float kMass = 1000.0f;
+
+    WheelRig() {
+        Ground(200.0f);
+        body = BoxBody("Rig", Vector3(0, 0.6f, 0), Vector3(1.8f, 0.5f, 4.0f), kMass);
+        for (float x : {-0.8f, 0.8f}) {
+            for (float z : {1.4f, -1.4f}) {
+                GameObject* mount = GameObject::Create("Wheel");
+                mount->transform().SetParent(&body->transform(), false);
+                mount->transform().SetLocalPosition(Vector3(x, 0, z));
+                WheelCollider* wheel = mount->AddComponent<WheelCollider>();
+                wheel->SetRadius(kRadius);
+                wheels.push_back(wheel);
+            }
+        }
+    }
+
+    float ForwardSpeed() const { return Dot(body->velocity(), body->transform().forward()); }
+    void SetMotor(float torque) {
+        for (WheelCollider* wheel : wheels) {
+            wheel->SetMotorTorque(torque);
+        }
+    }
+    void SetBrake(float torque) {
+        for (WheelCollider* wheel : wheels) {
+            wheel->SetBrakeTorque(torque);
+        }
+    }
+    // The slip of the first wheel in the next step.
+    WheelHit NextHit() {
+        Steps(1);
+        WheelHit hit;
+        EXPECT_TRUE(wheels.front()->GetGroundHit(hit));
+        return hit;
+    }
+
+    Rigidbody* body = nullptr;
+    std::vector<WheelCollider*> wheels;
+};
+
+TEST(WheelCollider, RigSettlesNearTheSuspensionTarget) {
+    WheelRig rig;
+    rig.Seconds(3.0);
+    float shared = 0.0f;
+    for (WheelCollider* wheel : rig.wheels) {
+        ASSERT_TRUE(wheel->isGrounded());
+        Vector3 centre;
+        Quaternion turned;
+        wheel->GetWorldPose(centre, turned);
+        const float travel = wheel->transform().position().y - centre.y;
+        const float target =
+            (1.0f - wheel->suspensionSpring().targetPosition) * wheel->suspensionDistance();
+        EXPECT_NEAR(travel, target, 0.02f);
+        EXPECT_NEAR(centre.y, WheelRig::kRadius, 0.02f) << "the tyre stands on the floor";
+        EXPECT_NEAR(wheel->sprungMass(), WheelRig::kMass / 4, 1.0f);
+        shared += wheel->sprungMass();
+    }
+    EXPECT_NEAR(shared, WheelRig::kMass, 0.5f);
+    EXPECT_LT(Magnitude(rig.body->velocity()), 0.05f);
+}
+
+TEST(WheelCollider, MotorTorqueDrivesAndFreeRollingSpinMatchesTheGround) {
+    WheelRig rig;
+    rig.Seconds(1.0);
+    rig.SetMotor(2500.0f);
+    EXPECT_LT(rig.NextHit().forwardSlip, -0.05f) << "driving hard slips negative";
+    // Within the tyres' grip the rig speeds up without spinning its wheels away.
+    rig.SetMotor(300.0f);
+    rig.Seconds(3.0);
+    EXPECT_GT(rig.ForwardSpeed(), 5.0f);
+    rig.SetMotor(0.0f);
+    rig.Seconds(1.0);
+    const float speed = rig.ForwardSpeed();
+    ASSERT_GT(speed, 5.0f);
+    for (WheelCollider* wheel : rig.wheels) {
+        const float surface = wheel->rpm() * 2.0f * kPi / 60.0f * wheel->radius();
+        EXPECT_NEAR(surface, speed, 0.02f * speed);
+    }
+}
+
+TEST(WheelCollider, FullBrakeFromTwentyMetresPerSecondStops) {
+    WheelRig rig;
+    rig.Seconds(1.0);
+    rig.body->SetVelocity(Vector3(0, 0, 20));
+    rig.Seconds(0.5);
+    ASSERT_GT(rig.ForwardSpeed(), 18.0f);
+    rig.SetBrake(6000.0f);
+    EXPECT_GT(rig.NextHit().forwardSlip, 0.05f) << "braking hard slips positive";
+    rig.Seconds(5.0);
+    EXPECT_LT(std::abs(rig.ForwardSpeed()), 0.05f);
+    for (WheelCollider* wheel : rig.wheels) {
+        EXPECT_NEAR(wheel->rpm(), 0.0f, 1e-3f);
+    }
+}
+
+TEST(WheelCollider, PushedSidewaysTheTyresSlipAndHoldTheBody) {
+    WheelRig rig;
+    rig.Seconds(1.0);
+    rig.body->SetVelocity(Vector3(2, 0, 5));
+    const WheelHit hit = rig.NextHit();
+    // Sliding towards the right: a positive slip angle near atan(2 / 5).
+    EXPECT_GT(hit.sidewaysSlip, 0.1f);
+    EXPECT_LT(hit.sidewaysSlip, std::atan2(2.0f, 5.0f) + 0.05f);
+    EXPECT_GT(Dot(hit.sidewaysDir, Vector3(1, 0, 0)), 0.99f);
+    rig.Seconds(1.0);
+    EXPECT_LT(std::abs(rig.body->velocity().x), 0.1f);
+}
+
+TEST(WheelCollider, SpinsInTheAirAndReportsNoGround) {
+    WheelRig rig;
+    rig.body->transform().SetPosition(Vector3(0, 20, 0));
+    rig.body->SetUseGravity(false);
+    WheelCollider& wheel = *rig.wheels.front();
+    wheel.SetMotorTorque(10.0f);
+    rig.Steps(10);
+    WheelHit hit;
+    EXPECT_FALSE(wheel.GetGroundHit(hit));
+    EXPECT_FALSE(wheel.isGrounded());
+    const float inertia = 0.5f * wheel.mass() * wheel.radius() * wheel.radius();
+    EXPECT_GT(wheel.rpm(), 0.0f);
+    EXPECT_LE(wheel.rpm(), 10.0f / inertia * 10 * float(kStep) * 60 / (2 * kPi) + 1e-3f);
+}
+
+struct CurveCase {
+    const char* label;
+    float slip;
+    float expected;
+};
+
+class FrictionCurve : public testing::TestWithParam<CurveCase> {};
+
+constexpr WheelFrictionCurve kCurve{0.4f, 1.0f, 0.8f, 0.5f, 1.0f};
+
+TEST_P(FrictionCurve, FollowsItsTwoPieces) {
+    EXPECT_NEAR(kCurve.Evaluate(GetParam().slip), GetParam().expected, 1e-5f);
+    EXPECT_NEAR(kCurve.Evaluate(-GetParam().slip), GetParam().expected, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FrictionCurve,
+    testing::Values(CurveCase{"zero", 0.0f, 0.0f},
+                    // Half way up the rising piece: e * (2u - u^2) with u = 1/2.
+                    CurveCase{"half_rise", 0.2f, kCurve.extremumValue * 0.75f},
+                    CurveCase{"extremum", 0.4f, kCurve.extremumValue},
+                    // The smoothstep is half way at the middle.
+                    CurveCase{"between", 0.6f, (kCurve.extremumValue + kCurve.asymptoteValue) / 2},
+                    CurveCase{"asymptote", 0.8f, kCurve.asymptoteValue},
+                    CurveCase{"beyond", 3.0f, kCurve.asymptoteValue}),
+    [](const testing::TestParamInfo<CurveCase>& info) { return std::string(info.param.label); });
+
+TEST(FrictionCurveShape, RisesToTheExtremumWithZeroSlopeThereAndFallsMonotonically) {
+    const float h = 1e-3f;
+    EXPECT_NEAR((kCurve.Evaluate(0.4f) - kCurve.Evaluate(0.4f - h)) / h, 0.0f, 0.01f);
+    EXPECT_NEAR((kCurve.Evaluate(0.8f + h) - kCurve.Evaluate(0.8f - h)) / (2 * h), 0.0f, 0.01f);
+    for (float s = 0.0f; s < 0.8f; s += 0.05f) {
+        const bool rising = s < 0.4f;
+        EXPECT_EQ(kCurve.Evaluate(s + 0.05f) > kCurve.Evaluate(s), rising) << "at slip " << s;
+    }
+}
+
+}  // namespace
+}  // namespace physics_tests
