@@ -47,6 +47,9 @@ int Application::Run(int argc, const char* const* argv) {
         std::cerr << "empina: unknown scene '" << options.scene << "'\n";
         return 2;
     }
+    if (!input_.Load(options, std::cerr)) {
+        return 2;
+    }
     // Empty options clear the overrides, so a second run in one process starts clean.
     Paths::SetDataFolder(options.dataDir);
     Paths::SetPicturesFolder(options.picturesDir);
@@ -95,7 +98,11 @@ int Application::RunWorld(const ApplicationOptions& options, WindowBackend* wind
         if (!audio.Connect(runtime, window != nullptr, options.audioOut, std::cerr)) {
             result = 1;
         }
-        if (!runtime.LoadFirstScene(ResolveScene(options.scene))) {
+        const RenderWorld& screen = runtime.Service<RenderWorld>();
+        if (!input_.Connect(runtime, window, screen.screenWidth(), screen.screenHeight(),
+                            std::cerr)) {
+            result = 1;
+        } else if (!runtime.LoadFirstScene(ResolveScene(options.scene))) {
             result = 1;
         }
         double elapsed = 0.0;
@@ -109,7 +116,8 @@ int Application::RunWorld(const ApplicationOptions& options, WindowBackend* wind
             if (window && window->closeRequested()) {
                 break;
             }
-            const double frameTime = window ? window->FrameTime() : kHeadlessFrameTime;
+            const double frameTime =
+                window && !input_.needsFixedFrames() ? window->FrameTime() : kHeadlessFrameTime;
             runtime.RunFrame(frameTime);
             if (window) {
                 window->Present();
@@ -120,6 +128,7 @@ int Application::RunWorld(const ApplicationOptions& options, WindowBackend* wind
             !ScreenCapture::CaptureScreenshot(options.screenshot)) {
             result = 1;
         }
+        input_.Disconnect(runtime);
         audio.Disconnect();
         if (window) {
             window->Detach(runtime);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/app/ApplicationOptions.h"
+#include "engine/app/InputSetup.h"
 
 #include <atomic>
 
@@ -32,6 +33,8 @@ private:
     // The frame loop; without a window it is the headless run.
     int RunWorld(const ApplicationOptions& options, WindowBackend* window);
     static int ResolveScene(const std::string& scene);
+
+    InputSetup input_;
 
     static std::atomic<bool> quitRequested_;
     static ApplicationOptions currentOptions_;

@@ -57,6 +57,13 @@ ParsedOptions ParseApplicationOptions(int argc, const char* const* argv, std::os
     cli.add_option("--audio-out", options.audioOut,
                    "Record the headless run's sound to this WAV file")
         ->type_name("FILE.wav");
+    cli.add_option("--input-script", options.inputScript, "Replay the timed input events of FILE")
+        ->type_name("FILE");
+    cli.add_option("--record-input", options.recordInput,
+                   "Record the player's input to FILE as an input script")
+        ->type_name("FILE");
+    cli.add_flag("--mobile", options.mobile,
+                 "Simulate a phone: mouse and touches are touches, I/J/K/L tilt the device");
 
     try {
         cli.parse(argc, argv);

@@ -24,6 +24,11 @@ struct ApplicationOptions {
     std::string screenshot;
     // A WAV file of the headless run's mixed sound, written as the run goes.
     std::string audioOut;
+    // Input events replayed at their times, and the file the player's input is recorded to.
+    std::string inputScript;
+    std::string recordInput;
+    // Simulates a phone: the mouse and SDL touches become touches, keys tilt the accelerometer.
+    bool mobile = false;
 };
 
 struct ParsedOptions {

@@ -1,0 +1,86 @@
+#include "engine/app/InputSetup.h"
+
+#include "engine/app/ApplicationOptions.h"
+#include "engine/app/WindowBackend.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/InputSystem.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <ostream>
+
+namespace engine {
+
+namespace {
+
+bool SameFile(const std::string& first, const std::string& second) {
+    if (second.empty()) {
+        return false;
+    }
+    std::error_code ignored;
+    return std::filesystem::weakly_canonical(first, ignored) ==
+           std::filesystem::weakly_canonical(second, ignored);
+}
+
+}  // namespace
+
+bool InputSetup::Load(const ApplicationOptions& options, std::ostream& err) {
+    mobile_ = options.mobile;
+    recordPath_ = options.recordInput;
+    script_.reset();
+    if (options.inputScript.empty()) {
+        return true;
+    }
+    if (SameFile(options.inputScript, options.recordInput)) {
+        // Recording would overwrite the script being replayed.
+        err << "empina: --record-input must not write over the --input-script '"
+            << options.inputScript << "'\n";
+        return false;
+    }
+    InputScript::ParseResult parsed = InputScript::Load(options.inputScript);
+    if (!parsed.script) {
+        for (const InputScriptError& error : parsed.errors) {
+            err << "empina: input script '" << options.inputScript << "' line " << error.line
+                << ": " << error.message << '\n';
+        }
+        return false;
+    }
+    script_ = std::move(parsed.script);
+    return true;
+}
+
+bool InputSetup::Connect(Runtime& runtime, WindowBackend* window, int screenWidth, int screenHeight,
+                         std::ostream& err) {
+    InputSystem& input = runtime.Service<InputSystem>();
+    input.SetMobile(mobile_);
+    input.SetScreenSize(screenWidth, screenHeight);
+    if (!recordPath_.empty() && !input.StartRecording(recordPath_)) {
+        err << "empina: cannot write the input recording '" << recordPath_ << "'\n";
+        return false;
+    }
+    if (script_) {
+        Log::Info("Replaying {} input events", script_->events().size());
+        input.PlayScript(*script_);
+    }
+    if (window) {
+        input.EnableGamepads();
+        window_ = window;
+        windowEvents_ =
+            window->events.Add([&input](const SDL_Event& event) { input.HandleEvent(event); });
+    }
+    return true;
+}
+
+void InputSetup::Disconnect(Runtime& runtime) {
+    if (window_) {
+        window_->events.Remove(windowEvents_);
+        window_ = nullptr;
+    }
+    if (InputSystem* input = runtime.FindService<InputSystem>()) {
+        input->StopRecording();
+    }
+}
+
+}  // namespace engine

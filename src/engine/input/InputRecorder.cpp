@@ -1,0 +1,32 @@
+#include "engine/input/InputRecorder.h"
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+bool InputRecorder::Start(const std::string& path) {
+    Stop();
+    file_.open(path, std::ios::trunc);
+    if (!file_) {
+        Log::Error("Cannot record input to '{}'", path);
+        return false;
+    }
+    file_ << "# Empina input recording\n";
+    return true;
+}
+
+void InputRecorder::Stop() {
+    if (file_.is_open()) {
+        file_.close();
+    }
+}
+
+void InputRecorder::Record(const TimedInputEvent& event) {
+    if (!file_.is_open()) {
+        return;
+    }
+    // Flushed per line so that a crash still leaves the ride up to that point.
+    file_ << FormatInputEvent(event) << std::endl;
+}
+
+}  // namespace engine

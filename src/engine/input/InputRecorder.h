@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/input/InputEvent.h"
+
+#include <fstream>
+#include <string>
+
+namespace engine {
+
+// Writes applied input events as input script lines, so that a ride can be
+// replayed with the same seed and binary.
+class InputRecorder {
+public:
+    // False (with an error logged) when the file cannot be written.
+    bool Start(const std::string& path);
+    void Stop();
+    bool recording() const { return file_.is_open(); }
+    void Record(const TimedInputEvent& event);
+
+private:
+    std::ofstream file_;
+};
+
+}  // namespace engine
