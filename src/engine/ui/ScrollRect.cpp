@@ -127,7 +127,10 @@ void ScrollRect::SetVerticalNormalizedPosition(float position) {
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
-    if (!isActiveAndEnabled() || !content || !PointerInView(data.position, dragStartPointer_)) {
+    // Measured from the press, so the distance the drag threshold held back
+    // still moves the list and the content stays under the finger.
+    if (!isActiveAndEnabled() || !content ||
+        !PointerInView(data.pressPosition, dragStartPointer_)) {
         return;
     }
     dragStartContent_ = content->anchoredPosition();

@@ -105,8 +105,8 @@ void Utf8::PopBack(std::string& text) {
         --start;
     }
     // A malformed tail loses one byte at a time, as it decoded.
-    const bool wholeCharacter = SequenceLength(static_cast<unsigned char>(text[start])) ==
-                                static_cast<int>(text.size() - start);
+    const std::u32string tail = Decode(std::string_view(text).substr(start));
+    const bool wholeCharacter = tail.size() == 1 && tail.front() != kReplacement;
     text.erase(wholeCharacter ? start : text.size() - 1);
 }
 
