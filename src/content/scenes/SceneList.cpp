@@ -1,12 +1,18 @@
 #include "content/scenes/SceneList.h"
 
+#include "content/scenes/AnimTestScene.h"
+#include "content/scenes/RenderTestScene.h"
 #include "content/scenes/StartScene.h"
+#include "content/scenes/UiTestScene.h"
 #include "engine/core/SceneManager.h"
 
 namespace content {
 
 void RegisterScenes() {
     engine::SceneManager::RegisterScene(0, "start", BuildStartScene);
+    engine::SceneManager::RegisterScene(90, "render-test", BuildRenderTestScene);
+    engine::SceneManager::RegisterScene(91, "anim-test", BuildAnimTestScene);
+    engine::SceneManager::RegisterScene(92, "ui-test", BuildUiTestScene);
 }
 
 }  // namespace content

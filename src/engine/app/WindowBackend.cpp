@@ -14,8 +14,6 @@ namespace engine {
 
 namespace {
 
-constexpr double kFirstFrameTime = 1.0 / 60.0;
-
 // Without a display SDL quietly picks a driver that draws nowhere; a game
 // window nobody can see is a failure to start unless that driver was asked for.
 bool HasRealDisplay() {
@@ -188,14 +186,11 @@ void WindowBackend::Present() {
             std::this_thread::sleep_until(due);
         }
     }
-    lastPresent_ = std::chrono::steady_clock::now();
-}
-
-double WindowBackend::FrameTime() const {
-    if (lastPresent_ == std::chrono::steady_clock::time_point{}) {
-        return kFirstFrameTime;
+    const auto presented = std::chrono::steady_clock::now();
+    if (lastPresent_ != std::chrono::steady_clock::time_point{}) {
+        frameTime_ = std::chrono::duration<double>(presented - lastPresent_).count();
     }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - lastPresent_).count();
+    lastPresent_ = presented;
 }
 
 }  // namespace engine

@@ -45,8 +45,9 @@ public:
     // Swaps the frame onto the screen, then waits out the rest of the frame
     // when the world's quality settings ask for a lower frame rate.
     void Present();
-    // Seconds since the previous Present (1/60 before the first).
-    double FrameTime() const;
+    // Seconds from the previous Present to the last one: how long the frame
+    // before took, which is what the next frame advances by (1/60 at first).
+    double FrameTime() const { return frameTime_; }
 
     bool closeRequested() const { return closeRequested_; }
     void ToggleFullscreen();
@@ -71,6 +72,7 @@ private:
     bool closeRequested_ = false;
     int swapInterval_ = -1;
     std::chrono::steady_clock::time_point lastPresent_{};
+    double frameTime_ = 1.0 / 60.0;
     std::string error_;
 };
 

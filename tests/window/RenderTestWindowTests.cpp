@@ -1,0 +1,97 @@
+#include "WindowRun.h"
+#include "content/scenes/RenderTestScene.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderWorld.h"
+#include "support/HeadlessWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using engine::Vector3;
+using window_testing::AverageColor;
+using window_testing::Rgb;
+
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 360;
+
+// Where a world point lands in the screenshot (pixels from the top-left), by
+// the engine's own camera maths for the scene's camera.
+struct PixelPosition {
+    int x;
+    int y;
+};
+
+PixelPosition ProjectInRenderTest(Vector3 world) {
+    testing_support::HeadlessWorld headless;
+    engine::RenderWorld::Get().SetScreenSize(kWidth, kHeight);
+    engine::GameObject* object = engine::GameObject::Create("Camera");
+    object->transform().SetPosition(content::render_test::kCameraPosition);
+    object->transform().LookAt(content::render_test::kCameraTarget);
+    auto* camera = object->AddComponent<engine::Camera>();
+    camera->fieldOfView = content::render_test::kCameraFieldOfView;
+    const Vector3 screen = camera->WorldToScreenPoint(world);
+    return {static_cast<int>(std::lround(screen.x)),
+            kHeight - 1 - static_cast<int>(std::lround(screen.y))};
+}
+
+class RenderTestWindow : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (window_testing::WindowRun::Available()) {
+            run_ = window_testing::WindowRun::Run({"render-test", 12, kWidth, kHeight, {}});
+        }
+    }
+
+    void SetUp() override {
+        if (!window_testing::WindowRun::Available()) {
+            GTEST_SKIP() << "xvfb-run is not installed; window tests need it (scripts/bootstrap)";
+        }
+        ASSERT_EQ(run_.exitStatus, 0) << run_.output;
+        ASSERT_TRUE(run_.screenshot) << "no screenshot was written:\n" << run_.output;
+    }
+
+    const engine::Image& picture() const { return *run_.screenshot; }
+
+    static window_testing::WindowRunResult run_;
+};
+
+window_testing::WindowRunResult RenderTestWindow::run_;
+
+TEST_F(RenderTestWindow, CapturesTheWindowAtItsSize) {
+    EXPECT_EQ(picture().width, kWidth);
+    EXPECT_EQ(picture().height, kHeight);
+    // A blank or black capture has no spread of brightness at all.
+    EXPECT_GT(window_testing::LuminanceSpread(picture()), 200);
+}
+
+TEST_F(RenderTestWindow, TheRedBoxIsRedWhereItProjects) {
+    const PixelPosition at = ProjectInRenderTest(content::render_test::kRedBoxPosition);
+    ASSERT_GE(at.x, 0);
+    ASSERT_LT(at.x, kWidth);
+    ASSERT_GE(at.y, 0);
+    ASSERT_LT(at.y, kHeight);
+    const Rgb color = AverageColor(picture(), at.x, at.y, 3);
+    EXPECT_GT(color.r, 120) << color.r << " " << color.g << " " << color.b;
+    EXPECT_GT(color.r, 2 * color.g);
+    EXPECT_GT(color.r, 2 * color.b);
+}
+
+TEST_F(RenderTestWindow, TheSkyAboveTheHorizonIsSkyBlue) {
+    const Vector3 eye = content::render_test::kCameraPosition;
+    const Vector3 ahead = engine::Normalized(content::render_test::kCameraTarget - eye);
+    // Well above the horizon, straight ahead and far beyond every object.
+    const PixelPosition at =
+        ProjectInRenderTest(eye + ahead * 500.0f + Vector3(0.0f, 200.0f, 0.0f));
+    ASSERT_GE(at.y, 0);
+    const Rgb color = AverageColor(picture(), at.x, at.y, 3);
+    EXPECT_GT(color.b, 150) << color.r << " " << color.g << " " << color.b;
+    EXPECT_GT(color.b, color.r + 40);
+    EXPECT_GT(color.b, color.g);
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/store/Image.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace window_testing {
+
+struct Rgb {
+    int r = 0;
+    int g = 0;
+    int b = 0;
+};
+
+// What one run of the game under Xvfb left behind.
+struct WindowRunResult {
+    int exitStatus = -1;
+    // Everything the game printed, standard output and error together.
+    std::string output;
+    // The screenshot of the last frame, when the game wrote one that decodes.
+    std::optional<engine::Image> screenshot;
+};
+
+struct WindowRunOptions {
+    std::string scene;
+    int frames = 10;
+    int width = 640;
+    int height = 360;
+    // Passed on to the game after the standard ones (e.g. "--seed", "7").
+    std::vector<std::string> extraArguments;
+};
+
+// Runs the built game in a virtual X display (`xvfb-run -a`) with its own data
+// folder, for a scene and a number of frames, then reads back the screenshot it
+// took at the end.
+class WindowRun {
+public:
+    // False when xvfb-run is not installed; tests then GTEST_SKIP.
+    static bool Available();
+    static WindowRunResult Run(const WindowRunOptions& options);
+};
+
+// The mean colour of the square of side 2 * radius + 1 around (x, y), pixels
+// counted from the top-left; parts outside the picture are left out.
+Rgb AverageColor(const engine::Image& image, int x, int y, int radius = 2);
+// How far apart the brightest and darkest pixel sums are: 0 for a blank picture.
+int LuminanceSpread(const engine::Image& image);
+
+}  // namespace window_testing
