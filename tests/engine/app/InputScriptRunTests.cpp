@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -59,8 +60,14 @@ protected:
 
     // The trace of one headless run with the given extra options, and its exit status.
     std::vector<std::string> Run(std::vector<std::string> options, int* status = nullptr) {
-        std::vector<std::string> arguments = {"empina",   "--headless", "--scene", "52",
-                                              "--frames", "40",         "--seed",  "7"};
+        options.insert(options.begin(), "--headless");
+        return RunIn(std::move(options), status);
+    }
+
+    // The same, on the window unless the options say --headless.
+    std::vector<std::string> RunIn(const std::vector<std::string>& options, int* status) {
+        std::vector<std::string> arguments = {"empina", "--scene", "52",       "--frames", "40",
+                                              "--seed", "7",       "--window", "320x240"};
         arguments.insert(arguments.end(), options.begin(), options.end());
         std::vector<const char*> argv;
         for (const auto& argument : arguments) {
@@ -129,6 +136,19 @@ TEST_F(InputScriptRun, ARecordedRunReplaysFrameForFrame) {
     Run({"--record-input", (folder_ / "no/such/folder/ride.txt").string()}, &status);
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("cannot write"));
     EXPECT_NE(status, 0);
+}
+
+// Needs a display: run the suite under xvfb-run (with ASAN_OPTIONS=detect_leaks=0, as
+// the GL drivers keep their allocations) to include it.
+TEST_F(InputScriptRun, TheWindowReplaysAScriptFrameForFrameLikeAHeadlessRun) {
+    if (std::getenv("DISPLAY") == nullptr) {
+        GTEST_SKIP() << "no display";
+    }
+    const std::string script = Write("ride.txt", kRide);
+    int status = -1;
+    auto windowed = RunIn({"--input-script", script, "--mobile"}, &status);
+    ASSERT_EQ(status, 0) << "the window could not open";
+    EXPECT_EQ(windowed, Run({"--input-script", script, "--mobile"}));
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "engine/core/LogCapture.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/SdlInputMapping.h"
 #include "support/HeadlessWorld.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
 #include <vector>
 
 using namespace engine;
@@ -182,6 +185,37 @@ TEST(InputMapNames, EveryNameTheRidingControlsReadExists) {
     EXPECT_FLOAT_EQ(Input::GetAxis("NoSuchAxis"), 0.0f);
     EXPECT_FALSE(Input::GetButton("NoSuchAxis"));
     EXPECT_EQ(world.log().Count(LogLevel::Error), 1) << "an unknown name is reported once";
+}
+
+// The names help texts and scripts are written with.
+std::vector<std::string> WrittenKeyNames() {
+    std::vector<std::string> names = {
+        "Space",      "Return",      "Escape",       "Tab",     "Backspace", "LeftShift",
+        "RightShift", "LeftControl", "RightControl", "LeftAlt", "RightAlt",  "UpArrow",
+        "DownArrow",  "LeftArrow",   "RightArrow",   "Equals",  "Minus"};
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        names.emplace_back(1, letter);
+    }
+    for (int digit = 0; digit <= 9; ++digit) {
+        names.push_back("Alpha" + std::to_string(digit));
+        names.push_back("Keypad" + std::to_string(digit));
+    }
+    for (int function = 1; function <= 12; ++function) {
+        names.push_back("F" + std::to_string(function));
+    }
+    return names;
+}
+
+TEST(InputKeyNames, EveryWrittenNameIsAKeyTheKeyboardDelivers) {
+    std::set<KeyCode> delivered;
+    for (int scancode = 0; scancode < SDL_NUM_SCANCODES; ++scancode) {
+        delivered.insert(KeyCodeFromScancode(scancode));
+    }
+    for (const std::string& name : WrittenKeyNames()) {
+        auto key = KeyCodeFromName(name);
+        ASSERT_TRUE(key.has_value()) << name;
+        EXPECT_TRUE(delivered.contains(*key)) << name << " has no SDL key";
+    }
 }
 
 TEST(InputKeyNames, RoundTripEveryName) {
