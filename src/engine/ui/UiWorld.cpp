@@ -5,7 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 
-#include <SDL2/SDL_events.h>
+#include <SDL2/SDL.h>
 
 #include <algorithm>
 
@@ -20,6 +20,13 @@ void AddOnce(std::vector<T*>& list, T& item) {
     }
 }
 
+// SDL calls this for each event as it is queued, so typed text reaches the
+// interface without the window backend knowing about it.
+int WatchTextInput(void* world, SDL_Event* event) {
+    static_cast<UiWorld*>(world)->HandleEvent(*event);
+    return 0;
+}
+
 }  // namespace
 
 UiWorld::UiWorld() {
@@ -28,9 +35,16 @@ UiWorld::UiWorld() {
     runtime.Service<UiOverlay>().source = [this](Vector2 screen) {
         return &BuildGeometry(screen).data();
     };
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+        SDL_AddEventWatch(WatchTextInput, this);
+        watchingEvents_ = true;
+    }
 }
 
 UiWorld::~UiWorld() {
+    if (watchingEvents_) {
+        SDL_DelEventWatch(WatchTextInput, this);
+    }
     if (Runtime::Exists()) {
         Runtime::Current().pollInput.Remove(pollHandle_);
     }

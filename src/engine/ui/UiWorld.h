@@ -49,8 +49,9 @@ public:
     // The event system enabled last, or null.
     EventSystem* eventSystem() const;
 
-    // Text typed on the keyboard (SDL text input events) or injected by a
-    // test, in UTF-8; it reaches the focused field at the next frame.
+    // Text typed on the keyboard (SDL text input events, watched while a
+    // window is open) or injected by a test, in UTF-8; it reaches the focused
+    // field at the next frame.
     void HandleEvent(const SDL_Event& event);
     void InjectText(const std::string& utf8) { pendingText_ += utf8; }
     const std::string& typedThisFrame() const { return frameText_; }
@@ -64,6 +65,7 @@ private:
     std::string pendingText_;
     std::string frameText_;
     EventHandle pollHandle_;
+    bool watchingEvents_ = false;
 };
 
 }  // namespace engine
