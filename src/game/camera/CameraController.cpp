@@ -2,6 +2,7 @@
 
 #include "game/camera/CameraLookInput.h"
 #include "game/camera/ChangeViewButton.h"
+#include "game/camera/PhysicsCameraProbe.h"
 #include "game/camera/SurveillanceSwitch.h"
 #include "game/camera/VehicleCameraMath.h"
 #include "game/camera/WheelieAngleLabel.h"
@@ -48,8 +49,14 @@ bool IsBikeVehicle(const CameraVehicle* vehicle) {
 
 }  // namespace
 
+// The rig's walls are the physics world's fixed colliders, unless the world
+// was given other camera obstacles already.
 void CameraController::Awake() {
     Behaviour::Awake();
+    engine::VirtualCameraSystem& cameras = engine::VirtualCameraSystem::Current();
+    if (cameras.obstacleProbe() == nullptr) {
+        cameras.SetObstacleProbe(std::make_shared<PhysicsCameraProbe>());
+    }
     for (CameraPreset& preset : CameraPresets) {
         preset.Init();
     }
