@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "support/TempFolder.h"
 
+#include <SDL.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -34,6 +35,29 @@ public:
 };
 std::vector<std::string> InputTrace::frames;
 
+// Plays the player at the window: on the third frame it puts a key press and a finger
+// on SDL's queue, which the window pumps into the input on the next frame.
+class DevicePlayer : public engine::Behaviour {
+public:
+    static bool enabled;
+    void Update() override {
+        if (engine::Time::frameCount() != 3) {
+            return;
+        }
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.scancode = SDL_SCANCODE_W;
+        SDL_PushEvent(&key);
+        SDL_Event finger{};
+        finger.type = SDL_FINGERDOWN;
+        finger.tfinger.fingerId = 77;
+        finger.tfinger.x = 0.25f;
+        finger.tfinger.y = 0.5f;
+        SDL_PushEvent(&finger);
+    }
+};
+bool DevicePlayer::enabled = false;
+
 constexpr int kScene = 52;
 constexpr const char* kRide =
     "# accelerate, steer, tilt the phone and touch the screen\n"
@@ -49,6 +73,9 @@ protected:
     void SetUp() override {
         engine::SceneManager::RegisterScene(kScene, "input-script-test", [](engine::Scene&) {
             engine::GameObject::Create("Trace")->AddComponent<InputTrace>();
+            if (DevicePlayer::enabled) {
+                engine::GameObject::Create("Player")->AddComponent<DevicePlayer>();
+            }
         });
     }
 
@@ -149,6 +176,23 @@ TEST_F(InputScriptRun, TheWindowReplaysAScriptFrameForFrameLikeAHeadlessRun) {
     auto windowed = RunIn({"--input-script", script, "--mobile"}, &status);
     ASSERT_EQ(status, 0) << "the window could not open";
     EXPECT_EQ(windowed, Run({"--input-script", script, "--mobile"}));
+}
+
+TEST_F(InputScriptRun, WhatThePlayerDidAtTheWindowIsRecordedAndReplaysHeadless) {
+    if (std::getenv("DISPLAY") == nullptr) {
+        GTEST_SKIP() << "no display";
+    }
+    const std::string recording = (folder_ / "played.txt").string();
+    DevicePlayer::enabled = true;
+    int status = -1;
+    auto played = RunIn({"--record-input", recording, "--mobile"}, &status);
+    DevicePlayer::enabled = false;
+    ASSERT_EQ(status, 0) << "the window could not open";
+    ASSERT_EQ(played.size(), 40u);
+    EXPECT_THAT(played[2], testing::StartsWith("3 false"));
+    EXPECT_THAT(played[3], testing::StartsWith("4 true")) << "the key reached the game";
+    EXPECT_THAT(played[3], testing::HasSubstr(" 1 true ")) << "the finger is a touch";
+    EXPECT_EQ(Run({"--input-script", recording, "--mobile"}), played);
 }
 
 }  // namespace
