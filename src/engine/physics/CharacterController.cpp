@@ -24,6 +24,10 @@ constexpr float kTinyDistance = 1e-5f;
 // so that a limit equal to a slope's angle does not flicker.
 constexpr float kSlopeTolerance = 0.5f;
 
+// How far beyond a touched point the surface under it is probed: past the
+// few centimetres by which collision margins round the edges.
+constexpr float kProbeInset = 0.05f;
+
 const Vector3 kUp = Vectors::up;
 
 }  // namespace
@@ -83,8 +87,8 @@ bool CharacterController::Walkable(Vector3 normal) const {
 }
 
 float CharacterController::Clearance(Vector3 from, Vector3 direction, float distance,
-                                     Vector3& normal, bool& blocked) const {
-    blocked = false;
+                                     Touch& touch) const {
+    touch.blocked = false;
     if (distance <= kTinyDistance) {
         return 0.0f;
     }
@@ -98,8 +102,9 @@ float CharacterController::Clearance(Vector3 from, Vector3 direction, float dist
                                    distance + skinWidth_, filter, hit)) {
         return distance;
     }
-    blocked = true;
-    normal = hit.normal;
+    touch.blocked = true;
+    touch.normal = hit.normal;
+    touch.point = hit.point;
     return std::clamp(hit.distance - skinWidth_, 0.0f, distance);
 }
 
@@ -109,14 +114,13 @@ Vector3 CharacterController::Slide(Vector3 start, Vector3 motion, uint32_t& flag
     for (int i = 0; i < kSlideIterations && Magnitude(remaining) > kTinyDistance; ++i) {
         const float length = Magnitude(remaining);
         const Vector3 direction = remaining / length;
-        Vector3 normal(0.0f);
-        bool blocked = false;
-        const float travel = Clearance(position, direction, length, normal, blocked);
+        Touch touch;
+        const float travel = Clearance(position, direction, length, touch);
         position += direction * travel;
-        if (!blocked) {
+        if (!touch.blocked) {
             break;
         }
-        const float upness = Dot(normal, kUp);
+        const float upness = Dot(touch.normal, kUp);
         if (upness > 0.7f) {
             flags |= kCollidedBelow;
         } else if (upness < -0.7f) {
@@ -124,25 +128,35 @@ Vector3 CharacterController::Slide(Vector3 start, Vector3 motion, uint32_t& flag
         } else {
             flags |= kCollidedSides;
         }
-        if (!Walkable(normal)) {
-            // A wall or a slope too steep to walk: slide along it without
-            // being lifted up it.
-            const Vector3 wall = Normalized(ProjectOnPlane(normal, kUp));
-            normal = SqrMagnitude(wall) > 0.0f ? wall : normal;
-        }
-        remaining = ProjectOnPlane(direction * (length - travel), normal);
+        // Sideways the capsule slides along everything as along a wall: it
+        // rises only by its step-up, so edges and steep slopes cannot lift it.
+        const Vector3 wall = Normalized(ProjectOnPlane(touch.normal, kUp));
+        const Vector3 slidePlane = SqrMagnitude(wall) > 0.0f ? wall : touch.normal;
+        remaining = ProjectOnPlane(direction * (length - travel), slidePlane);
     }
     return position;
 }
 
-bool CharacterController::StandsOnWalkable(Vector3 capsuleCenter) const {
+bool CharacterController::WalkableBelow(const Touch& touch, Vector3 capsuleCenter,
+                                        float startFeet) const {
+    // Nothing higher than the step offset above where the move began can be
+    // stood on, however flat.
+    if (Dot(touch.point, kUp) - startFeet > stepOffset_) {
+        return false;
+    }
+    if (Walkable(touch.normal)) {
+        return true;
+    }
     PhysicsWorld::Native& world = PhysicsWorld::Current().native();
     QueryFilter filter;
     filter.layerMask = world.CollisionMaskOf(gameObject()->layer());
     filter.ignoredCollider = this;
-    const float reach = 0.5f * std::max(height_, 2.0f * radius_) + stepOffset_ + skinWidth_;
+    // Just beyond the touched point, away from the capsule's axis: the top of
+    // a step there, more of the slope on a slope.
+    const Vector3 outward = Normalized(ProjectOnPlane(touch.point - capsuleCenter, kUp));
+    const Vector3 probe = touch.point + outward * kProbeInset + kUp * stepOffset_;
     QueryHit hit;
-    return WorldQueries(world).NearestRay(capsuleCenter, -kUp, reach, filter, hit) &&
+    return WorldQueries(world).NearestRay(probe, -kUp, stepOffset_ + kProbeInset, filter, hit) &&
            Walkable(hit.normal);
 }
 
@@ -150,13 +164,12 @@ CharacterController::Attempt CharacterController::TryMove(Vector3 start, Vector3
                                                           float vertical, float stepUp) const {
     Attempt attempt;
     Vector3 position = start;
-    Vector3 normal(0.0f);
-    bool blocked = false;
+    Touch touch;
 
     const float rise = stepUp + std::max(vertical, 0.0f);
-    const float risen = Clearance(position, kUp, rise, normal, blocked);
+    const float risen = Clearance(position, kUp, rise, touch);
     position += kUp * risen;
-    if (blocked && vertical > 0.0f && risen < rise) {
+    if (touch.blocked && vertical > 0.0f && risen < rise) {
         attempt.flags |= kCollidedAbove;
     }
 
@@ -166,12 +179,13 @@ CharacterController::Attempt CharacterController::TryMove(Vector3 start, Vector3
     // started on the ground, reach a step further to follow stairs down.
     const float fall = std::min(risen, stepUp) + std::max(-vertical, 0.0f);
     const float snap = (isGrounded() && vertical <= 0.0f) ? stepOffset_ : 0.0f;
-    const float dropped = Clearance(position, -kUp, fall + snap, normal, blocked);
-    if (blocked) {
+    const float dropped = Clearance(position, -kUp, fall + snap, touch);
+    if (touch.blocked) {
         position -= kUp * dropped;
         attempt.flags |= kCollidedBelow;
         const bool climbed = Dot(position - start, kUp) > kTinyDistance;
-        attempt.landedOnSteep = climbed && !Walkable(normal) && !StandsOnWalkable(position);
+        const float startFeet = Dot(start, kUp) - 0.5f * std::max(height_, 2.0f * radius_);
+        attempt.landedOnSteep = climbed && !WalkableBelow(touch, position, startFeet);
     } else {
         position -= kUp * fall;
     }

@@ -60,10 +60,16 @@ private:
     Vector3 Slide(Vector3 start, Vector3 motion, uint32_t& flags) const;
     // How far the capsule at `from` may travel along `direction` (unit) before
     // coming within the skin of something; `normal` gets what it met.
-    float Clearance(Vector3 from, Vector3 direction, float distance, Vector3& normal,
-                    bool& blocked) const;
+    struct Touch {
+        bool blocked = false;
+        Vector3 normal{0.0f};
+        Vector3 point{0.0f};
+    };
+    float Clearance(Vector3 from, Vector3 direction, float distance, Touch& touch) const;
     bool Walkable(Vector3 normal) const;
-    bool StandsOnWalkable(Vector3 capsuleCenter) const;
+    // Whether the surface at a touched point is walkable: a capsule resting on
+    // a step's edge touches it at a slant, yet the step's top is flat.
+    bool WalkableBelow(const Touch& touch, Vector3 capsuleCenter, float startFeet) const;
     Vector3 CapsuleCenter() const;
     void PlaceCapsule(Vector3 capsuleCenter);
 
