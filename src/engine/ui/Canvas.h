@@ -13,9 +13,10 @@ class Graphic;
 class RectTransform;
 
 enum class CanvasRenderMode {
-    // Drawn over everything after all cameras.
+    // Drawn over the finished 3D frame, above every camera canvas.
     ScreenSpaceOverlay,
-    // Laid out on the screen like an overlay and drawn right after its camera.
+    // Laid out on the screen like an overlay and tied to a camera; all camera
+    // canvases draw (and take pointers) beneath the overlay ones.
     ScreenSpaceCamera,
 };
 

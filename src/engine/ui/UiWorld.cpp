@@ -80,7 +80,13 @@ std::vector<Canvas*> UiWorld::RootCanvasesInOrder() const {
             roots.push_back(canvas);
         }
     }
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+    auto layer = [](const Canvas* canvas) {
+        return canvas->renderMode == CanvasRenderMode::ScreenSpaceOverlay ? 1 : 0;
+    };
+    std::stable_sort(roots.begin(), roots.end(), [&layer](const Canvas* a, const Canvas* b) {
+        if (layer(a) != layer(b)) {
+            return layer(a) < layer(b);
+        }
         return a->sortingOrder < b->sortingOrder;
     });
     return roots;

@@ -35,8 +35,8 @@ public:
     // The screen in pixels, as the render world knows it.
     Vector2 screenSize() const;
 
-    // The top-level canvases, back to front: ascending sort order, ties in
-    // the order they were enabled.
+    // The top-level canvases, back to front: camera canvases before overlay
+    // ones, each by ascending sort order, ties in the order they were enabled.
     std::vector<Canvas*> RootCanvasesInOrder() const;
     // Every drawable element of every canvas, back to front.
     std::vector<Graphic*> GraphicsInDrawOrder() const;

@@ -6,6 +6,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerHandlers.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 
 #include <gmock/gmock.h>
@@ -213,6 +214,16 @@ TEST_F(EventRoutingTest, HigherSortOrderCanvasIsHitFirst) {
     // The later canvas in the hierarchy has the higher order: it draws and takes pointers first.
     ui.PressMouse({150, 150});
     EXPECT_THAT(Take(), ElementsAre("Front:enter", "Front:down"));
+}
+
+TEST_F(EventRoutingTest, MaskedPartsOfAnElementAreNotHit) {
+    GameObject* view = ui.CreateElement("View", {100, 100}, {100, 100});
+    view->AddComponent<RectMask2D>();
+    Probe("Row", {0, 0}, {300, 100}, view);
+    ui.MoveMouse({250, 150});
+    EXPECT_FALSE(ui.events().IsPointerOverGameObject());
+    ui.MoveMouse({150, 150});
+    EXPECT_THAT(Take(), ElementsAre("Row:enter"));
 }
 
 TEST_F(EventRoutingTest, EventsReachTheClosestAncestorWithAHandler) {

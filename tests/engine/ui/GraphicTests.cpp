@@ -1,6 +1,8 @@
 #include "UiTestWorld.h"
 
 #include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -15,6 +17,8 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -115,6 +119,63 @@ TEST(ImageTest, SameTextureAndClipShareOneBatchAndAMaskStartsAnother) {
     ASSERT_TRUE(geometry.batches()[1].clip.has_value());
     EXPECT_FLOAT_EQ(geometry.batches()[1].clip->width, 50.0f);
 }
+
+TEST(CanvasGroupTest, AlphaCascadesToEveryGraphicBelow) {
+    UiTestWorld ui;
+    GameObject* menu = ui.CreateElement("Menu", {0, 0}, {400, 400});
+    menu->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    GameObject* inner = ui.CreateElement("Inner", {0, 0}, {200, 200}, menu);
+    inner->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    auto* image = ui.CreateElement("Image", {0, 0}, {100, 100}, inner)->AddComponent<Image>();
+    image->color = Color{1.0f, 1.0f, 1.0f, 0.8f};
+    const UiGeometry& geometry = UiWorld::Get().BuildGeometry({1920, 1080});
+    ASSERT_FALSE(geometry.vertices().empty());
+    EXPECT_EQ(geometry.vertices()[0].color.a, ToColor32(Color{0, 0, 0, 0.2f}).a);
+    // A group at zero alpha draws nothing at all.
+    menu->GetComponent<CanvasGroup>()->alpha = 0.0f;
+    EXPECT_TRUE(UiWorld::Get().BuildGeometry({1920, 1080}).vertices().empty());
+}
+
+struct CanvasOrderCase {
+    const char* name;
+    CanvasRenderMode firstMode;
+    int firstOrder;
+    CanvasRenderMode secondMode;
+    int secondOrder;
+    // Whether the first canvas's graphic is drawn last, on top.
+    bool firstOnTop;
+};
+
+class CanvasOrderTest : public testing::TestWithParam<CanvasOrderCase> {};
+
+TEST_P(CanvasOrderTest, DrawsCanvasesByModeThenSortOrder) {
+    const CanvasOrderCase& c = GetParam();
+    UiTestWorld ui;
+    std::vector<Graphic*> graphics;
+    for (auto [mode, order] :
+         {std::pair{c.firstMode, c.firstOrder}, {c.secondMode, c.secondOrder}}) {
+        GameObject* root = GameObject::Create("Extra", std::make_unique<RectTransform>());
+        auto* canvas = root->AddComponent<Canvas>();
+        canvas->renderMode = mode;
+        canvas->sortingOrder = order;
+        GameObject* child = GameObject::Create("Image", std::make_unique<RectTransform>());
+        child->transform().SetParent(&root->transform(), false);
+        graphics.push_back(child->AddComponent<Image>());
+    }
+    const std::vector<Graphic*> drawn = UiWorld::Get().GraphicsInDrawOrder();
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn.back(), c.firstOnTop ? graphics[0] : graphics[1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CanvasOrderTest,
+    testing::Values(CanvasOrderCase{"higher_order_on_top", CanvasRenderMode::ScreenSpaceOverlay, 3,
+                                    CanvasRenderMode::ScreenSpaceOverlay, 1, true},
+                    CanvasOrderCase{"ties_keep_enable_order", CanvasRenderMode::ScreenSpaceOverlay,
+                                    0, CanvasRenderMode::ScreenSpaceOverlay, 0, false},
+                    CanvasOrderCase{"overlay_above_camera", CanvasRenderMode::ScreenSpaceOverlay,
+                                    -5, CanvasRenderMode::ScreenSpaceCamera, 10, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ShapeSpritesTest, ShapesAreOpaqueInsideAndClearOutside) {
     const auto circle = ShapeSprites::Circle(32);
