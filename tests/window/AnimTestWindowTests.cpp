@@ -1,0 +1,124 @@
+#include "WindowRun.h"
+#include "content/scenes/AnimTestScene.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderWorld.h"
+#include "support/HeadlessWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+using engine::Vector3;
+using window_testing::AverageColor;
+using window_testing::Rgb;
+
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 360;
+
+namespace scene = content::anim_test_scene;
+
+struct PixelPosition {
+    int x;
+    int y;
+};
+
+// Where a world point lands in the screenshot (pixels from the top-left), by
+// the engine's own camera maths for the showcase's camera.
+PixelPosition Project(Vector3 world) {
+    testing_support::HeadlessWorld headless;
+    engine::RenderWorld::Get().SetScreenSize(kWidth, kHeight);
+    engine::GameObject* object = engine::GameObject::Create("Camera");
+    object->transform().SetPosition(scene::kCameraPosition);
+    object->transform().LookAt(scene::kCameraTarget);
+    auto* camera = object->AddComponent<engine::Camera>();
+    camera->fieldOfView = scene::kCameraFieldOfView;
+    const Vector3 screen = camera->WorldToScreenPoint(world);
+    return {static_cast<int>(std::lround(screen.x)),
+            kHeight - 1 - static_cast<int>(std::lround(screen.y))};
+}
+
+int CountPixels(const engine::Image& image, PixelPosition around, int radius,
+                const std::function<bool(const Rgb&)>& matches) {
+    int count = 0;
+    for (int y = around.y - radius; y <= around.y + radius; ++y) {
+        for (int x = around.x - radius; x <= around.x + radius; ++x) {
+            if (x >= 0 && y >= 0 && x < image.width && y < image.height &&
+                matches(AverageColor(image, x, y, 0))) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+bool Reddish(const Rgb& c) {
+    return c.r > 90 && c.r > 2 * c.g && c.r > 2 * c.b;
+}
+bool Greenish(const Rgb& c) {
+    return c.g > 60 && c.g > c.r + 30 && c.g > c.b + 15;
+}
+
+std::string Describe(const Rgb& c) {
+    return std::to_string(c.r) + " " + std::to_string(c.g) + " " + std::to_string(c.b);
+}
+
+class AnimTestWindow : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (window_testing::WindowRun::Available()) {
+            run_ = window_testing::WindowRun::Run({"anim-test", 30, kWidth, kHeight, {}});
+        }
+    }
+
+    void SetUp() override {
+        if (!window_testing::WindowRun::Available()) {
+            GTEST_SKIP() << "xvfb-run is not installed; window tests need it (scripts/bootstrap)";
+        }
+        ASSERT_EQ(run_.exitStatus, 0) << run_.output;
+        ASSERT_TRUE(run_.screenshot) << "no screenshot was written:\n" << run_.output;
+    }
+
+    const engine::Image& picture() const { return *run_.screenshot; }
+
+    static window_testing::WindowRunResult run_;
+};
+
+window_testing::WindowRunResult AnimTestWindow::run_;
+
+// Chest, face and legs of the walker each show their own colour where the
+// standing figure projects, and the ground beside it is plain ground.
+TEST_F(AnimTestWindow, TheWalkerStandsWhereItProjects) {
+    const Rgb chest =
+        AverageColor(picture(), Project({0.0f, 1.22f, 0.1f}).x, Project({0.0f, 1.22f, 0.1f}).y, 2);
+    EXPECT_TRUE(Reddish(chest)) << Describe(chest);
+    const PixelPosition facePoint = Project({0.0f, 1.66f, 0.11f});
+    const Rgb face = AverageColor(picture(), facePoint.x, facePoint.y, 1);
+    // Skin: warm, red above green above blue.
+    EXPECT_GT(face.g, face.b) << Describe(face);
+    EXPECT_GT(face.r, face.g) << Describe(face);
+    EXPECT_GT(face.r * 10, face.b * 13) << Describe(face);
+    const PixelPosition thighPoint = Project({0.1f, 0.7f, 0.08f});
+    const Rgb thigh = AverageColor(picture(), thighPoint.x, thighPoint.y, 1);
+    EXPECT_GT(thigh.b, thigh.r + 20) << Describe(thigh);
+    const PixelPosition groundPoint = Project({1.6f, 0.0f, 1.6f});
+    EXPECT_EQ(CountPixels(picture(), groundPoint, 6, Reddish), 0);
+    EXPECT_EQ(CountPixels(picture(), groundPoint, 6, Greenish), 0);
+}
+
+// The whole red shirt is there, not a stray pixel: a torso's worth of it.
+TEST_F(AnimTestWindow, TheWalkersShirtCoversItsTorso) {
+    EXPECT_GT(CountPixels(picture(), Project({0.0f, 1.2f, 0.0f}), 30, Reddish), 400);
+}
+
+TEST_F(AnimTestWindow, TheRiderSitsOnTheMotorcycle) {
+    const Vector3 seat = scene::kMotorcyclePosition + Vector3{-0.3f, 1.2f, 0.0f};
+    EXPECT_GT(CountPixels(picture(), Project(seat), 30, Greenish), 200);
+}
+
+}  // namespace
