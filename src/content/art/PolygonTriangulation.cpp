@@ -38,6 +38,34 @@ bool IsEar(const std::vector<Vector2>& points, const std::vector<uint32_t>& ring
     return true;
 }
 
+// True when the segments ab and cd cross or touch.
+bool SegmentsMeet(Vector2 a, Vector2 b, Vector2 c, Vector2 d) {
+    const float abc = Cross2(b - a, c - a);
+    const float abd = Cross2(b - a, d - a);
+    const float cda = Cross2(d - c, a - c);
+    const float cdb = Cross2(d - c, b - c);
+    // Each segment's ends lie on opposite sides of (or on) the other's line,
+    // and the boxes overlap, which settles collinear segments.
+    return abc * abd <= 0.0f && cda * cdb <= 0.0f && std::min(a.x, b.x) <= std::max(c.x, d.x) &&
+           std::min(c.x, d.x) <= std::max(a.x, b.x) && std::min(a.y, b.y) <= std::max(c.y, d.y) &&
+           std::min(c.y, d.y) <= std::max(a.y, b.y);
+}
+
+// No two edges meet except neighbours at their shared corner.
+bool IsSimple(const std::vector<Vector2>& points) {
+    const size_t count = points.size();
+    for (size_t i = 0; i < count; ++i) {
+        for (size_t j = i + 1; j < count; ++j) {
+            const bool neighbours = j == i + 1 || (i == 0 && j == count - 1);
+            if (!neighbours && SegmentsMeet(points[i], points[(i + 1) % count], points[j],
+                                            points[(j + 1) % count])) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 float PolygonTriangulation::SignedArea(const std::vector<Vector2>& points) {
@@ -49,7 +77,7 @@ float PolygonTriangulation::SignedArea(const std::vector<Vector2>& points) {
 }
 
 std::vector<uint32_t> PolygonTriangulation::Triangulate(const std::vector<Vector2>& points) {
-    if (points.size() < 3 || SignedArea(points) == 0.0f) {
+    if (points.size() < 3 || SignedArea(points) == 0.0f || !IsSimple(points)) {
         return {};
     }
     std::vector<uint32_t> ring(points.size());

@@ -111,6 +111,16 @@ std::shared_ptr<engine::Texture> ProceduralTextures::Asphalt(int size, int lanes
     });
 }
 
+std::shared_ptr<engine::Texture> ProceduralTextures::SoftDot(int size) {
+    auto texture = Paint(size, [](float u, float v, int, int) {
+        const float fromCenter = std::hypot(u - 0.5f, v - 0.5f) * 2.0f;
+        const float fade = std::clamp(1.0f - fromCenter, 0.0f, 1.0f);
+        return Color{1.0f, 1.0f, 1.0f, fade * fade * (3.0f - 2.0f * fade)};
+    });
+    texture->wrapMode = engine::TextureWrapMode::Clamp;
+    return texture;
+}
+
 std::shared_ptr<engine::Texture> ProceduralTextures::Brick(int size, int courses,
                                                            int bricksPerCourse, Color brick,
                                                            Color mortar, uint32_t seed) {

@@ -22,6 +22,9 @@ public:
     // A stretch of road: grainy dark asphalt across u, `lanes` lanes with
     // dashed white lines between them and solid edge lines, repeating along v.
     static std::shared_ptr<engine::Texture> Asphalt(int size, int lanes, uint32_t seed);
+    // A white disc whose alpha falls smoothly from the centre to nothing at the
+    // rim: the usual sprite for particles.
+    static std::shared_ptr<engine::Texture> SoftDot(int size);
     // Courses of bricks, every other course shifted by half a brick, in mortar.
     static std::shared_ptr<engine::Texture> Brick(int size, int courses, int bricksPerCourse,
                                                   engine::Color brick, engine::Color mortar,

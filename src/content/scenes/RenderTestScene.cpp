@@ -12,6 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PostProcessVolume.h"
 #include "engine/render/TrailRenderer.h"
 
 #include <cmath>
@@ -130,6 +131,7 @@ void AddShapes() {
 std::shared_ptr<engine::Material> ParticleMaterial(engine::BlendMode blendMode) {
     auto material = std::make_shared<engine::Material>(engine::Shader::Find("Particles"));
     material->blendMode = blendMode;
+    material->SetMainTexture(ProceduralTextures::SoftDot(32));
     return material;
 }
 
@@ -162,9 +164,22 @@ void AddFountainAndTrail() {
     trail->endColor = Color{1.0f, 0.9f, 0.2f, 0.0f};
 }
 
+// Focused on the red box, so the wall behind it softens, with darkened corners.
+void AddPostProcessing() {
+    auto* volume = GameObject::Create("Post-processing")->AddComponent<engine::PostProcessVolume>();
+    volume->vignette.active = true;
+    volume->vignette.intensity = 0.3f;
+    volume->depthOfField.active = true;
+    volume->depthOfField.focusDistance =
+        engine::Distance(render_test::kCameraPosition, render_test::kRedBoxPosition);
+    volume->depthOfField.focalLength = 100.0f;
+    volume->depthOfField.aperture = 2.0f;
+}
+
 }  // namespace
 
 void BuildRenderTestScene(engine::Scene&) {
+    AddPostProcessing();
     AddCameraAndLights();
     AddGroundAndWall();
     AddShapes();

@@ -18,7 +18,8 @@ inline constexpr float kRedBoxSide = 1.5f;
 }  // namespace render_test
 
 // A textured ground with lit, shadow-casting shapes, an emissive ring, a point
-// light, a particle fountain, a ball trailing a ribbon and a transparent pane.
+// light, a particle fountain, a ball trailing a ribbon, a transparent pane, and
+// depth of field with a vignette.
 void BuildRenderTestScene(engine::Scene& scene);
 
 }  // namespace content
