@@ -39,6 +39,8 @@ struct ColliderNative {
     PhysicsObjectTag tag;
     Vector3 syncedPosition{0.0f};
     Quaternion syncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    // The object's layer the pairs were filtered with.
+    int layer = 0;
     bool registered = false;
 };
 
@@ -49,6 +51,7 @@ struct BodyNative {
     Vector3 syncedPosition{0.0f};
     Quaternion syncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 velocityBeforeStep{0.0f};
+    int layer = 0;
 };
 
 }  // namespace engine

@@ -81,6 +81,7 @@ void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     };
     set(layerA, layerB);
     set(layerB, layerA);
+    native_->RefilterAll();
 }
 
 bool PhysicsWorld::LayersCollide(int layerA, int layerB) const {

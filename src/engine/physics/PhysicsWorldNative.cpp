@@ -103,6 +103,8 @@ bool PhysicsWorld::Native::ShouldCollide(const btCollisionObject& a,
 
 void PhysicsWorld::Native::AddObject(btRigidBody& object) {
     if (object.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) {
+        // A trigger is a plain collision object: Bullet must not hand it to
+        // the solver, only find its overlaps.
         world.addCollisionObject(&object);
     } else {
         world.addRigidBody(&object);
@@ -110,11 +112,8 @@ void PhysicsWorld::Native::AddObject(btRigidBody& object) {
 }
 
 void PhysicsWorld::Native::RemoveObject(btRigidBody& object) {
-    if (object.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) {
-        world.removeCollisionObject(&object);
-    } else {
-        world.removeRigidBody(&object);
-    }
+    // Bullet's world removes a rigid body as such when given one.
+    world.removeCollisionObject(&object);
 }
 
 void PhysicsWorld::Native::Refilter(btRigidBody& object) {
@@ -122,11 +121,21 @@ void PhysicsWorld::Native::Refilter(btRigidBody& object) {
         return;
     }
     // Re-adding drops the object's pairs; the broadphase asks the filter anew.
-    world.removeRigidBody(&object);
-    world.addRigidBody(&object);
+    RemoveObject(object);
+    AddObject(object);
+}
+
+void PhysicsWorld::Native::RefilterAll() {
+    for (Rigidbody* body : bodies) {
+        Refilter(*body->native()->body);
+    }
+    for (Collider* collider : standaloneColliders) {
+        Refilter(*collider->native().object);
+    }
 }
 
 void PhysicsWorld::Native::Register(Rigidbody& body) {
+    body.native()->layer = body.gameObject()->layer();
     world.addRigidBody(body.native()->body.get());
     bodies.push_back(&body);
 }
@@ -138,26 +147,14 @@ void PhysicsWorld::Native::Unregister(Rigidbody& body) {
 }
 
 void PhysicsWorld::Native::RegisterStandalone(Collider& collider) {
-    btRigidBody& object = *collider.native().object;
-    if (collider.isTrigger()) {
-        // A trigger is a plain collision object: Bullet must not hand it to
-        // the solver, only find its overlaps.
-        world.addCollisionObject(&object, btBroadphaseProxy::SensorTrigger,
-                                 btBroadphaseProxy::AllFilter);
-    } else {
-        world.addRigidBody(&object);
-    }
+    collider.native().layer = collider.gameObject()->layer();
+    AddObject(*collider.native().object);
     standaloneColliders.push_back(&collider);
 }
 
 void PhysicsWorld::Native::UnregisterStandalone(Collider& collider) {
     if (collider.native().object != nullptr) {
-        btRigidBody& object = *collider.native().object;
-        if (collider.isTrigger()) {
-            world.removeCollisionObject(&object);
-        } else {
-            world.removeRigidBody(&object);
-        }
+        RemoveObject(*collider.native().object);
     }
     std::erase(standaloneColliders, &collider);
 }
@@ -196,6 +193,10 @@ void PhysicsWorld::Native::ConnectPendingJoints() {
 void PhysicsWorld::Native::SyncStandaloneColliders() {
     for (Collider* collider : standaloneColliders) {
         ColliderNative& self = collider->native();
+        if (const int layer = collider->gameObject()->layer(); layer != self.layer) {
+            self.layer = layer;
+            Refilter(*self.object);
+        }
         const Transform& placed = collider->transform();
         const Vector3 position = placed.position();
         const Quaternion rotation = placed.rotation();

@@ -42,8 +42,10 @@ struct PhysicsWorld::Native {
 
     void AddObject(btRigidBody& object);
     void RemoveObject(btRigidBody& object);
-    // Re-pairs an object after one of the filter's inputs changed.
+    // Re-pairs an object after one of the filter's inputs changed (its layer,
+    // the matrix, its body's collision detection).
     void Refilter(btRigidBody& object);
+    void RefilterAll();
 
     void Register(Rigidbody& body);
     void Unregister(Rigidbody& body);

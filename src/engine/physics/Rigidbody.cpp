@@ -344,6 +344,10 @@ Collider* Rigidbody::ColliderAtChild(int childIndex) const {
 
 void Rigidbody::PrepareStep(float deltaTime) {
     btRigidBody& body = *native_->body;
+    if (const int layer = gameObject()->layer(); layer != native_->layer) {
+        native_->layer = layer;
+        World().Refilter(body);
+    }
     const Vector3 placedPosition = transform().position();
     const Quaternion placedRotation = transform().rotation();
     if (placedPosition != native_->syncedPosition || placedRotation != native_->syncedRotation) {

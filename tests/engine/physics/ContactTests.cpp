@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,40 @@ TEST(Collisions, HeadOnHitReportsTheClosingSpeedOnBothSides) {
     EXPECT_NEAR(seenByRight.x, (leftVelocity - rightVelocity).x, 1e-3f);
     EXPECT_EQ(leftLog->entries.front().other, "Right");
     EXPECT_GE(leftLog->Count("CollisionExit"), 1);
+}
+
+TEST(Collisions, EachColliderPairOfACompoundBodyIsReportedSeparately) {
+    PhysicsScene scene;
+    PhysicsScene::Ground();
+    Rigidbody* sled = PhysicsScene::BoxBody("Sled", Vector3(0, 1, 0), Vector3(0.5f), 2.0f);
+    GameObject* runner = GameObject::Create("Runner");
+    runner->transform().SetParent(&sled->transform(), false);
+    runner->transform().SetLocalPosition(Vector3(2, 0, 0));
+    runner->AddComponent<BoxCollider>()->SetSize(Vector3(0.5f));
+    auto* log = sled->gameObject()->AddComponent<HookLog>();
+    auto* groundLog = GameObject::Find("Ground")->AddComponent<HookLog>();
+    scene.Seconds(1.5);
+    EXPECT_EQ(log->Count("CollisionEnter"), 2) << "the sled's box and the runner's box";
+    EXPECT_EQ(groundLog->Count("CollisionEnter"), 2);
+    std::vector<std::string> touching;
+    for (const auto& entry : groundLog->entries) {
+        if (entry.hook == "CollisionEnter") {
+            touching.push_back(entry.other);
+        }
+    }
+    std::sort(touching.begin(), touching.end());
+    EXPECT_EQ(touching, (std::vector<std::string>{"Runner", "Sled"}));
+}
+
+TEST(Collisions, BodyWithoutCollisionDetectionFallsThroughSilently) {
+    PhysicsScene scene;
+    PhysicsScene::Ground();
+    Rigidbody* ghost = PhysicsScene::BoxBody("Ghost", Vector3(0, 1, 0), Vector3(1), 1.0f);
+    ghost->SetDetectCollisions(false);
+    auto* log = ghost->gameObject()->AddComponent<HookLog>();
+    scene.Seconds(1.0);
+    EXPECT_LT(ghost->transform().position().y, -2.0f);
+    EXPECT_TRUE(log->entries.empty());
 }
 
 }  // namespace

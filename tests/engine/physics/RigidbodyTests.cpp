@@ -128,5 +128,52 @@ TEST(Rigidbody, ConstraintsFreezeTheirAxes) {
     EXPECT_NEAR(Magnitude(body->angularVelocity()), 0.0f, 1e-5f);
 }
 
+enum class LayerChange { IgnoreBeforeDrop, MoveToIgnoredLayerWhileResting, IgnoreWhileResting };
+
+class LayerMatrix : public testing::TestWithParam<LayerChange> {};
+
+TEST_P(LayerMatrix, LayersKeptApartPassThroughEachOtherAtOnce) {
+    PhysicsScene scene;
+    PhysicsScene::Ground();
+    constexpr int kLayer = 8;
+    Rigidbody* box = PhysicsScene::BoxBody("Box", Vector3(0, 0.5f, 0), Vector3(1), 1.0f);
+    const LayerChange change = GetParam();
+    if (change != LayerChange::MoveToIgnoredLayerWhileResting) {
+        box->gameObject()->SetLayer(kLayer);
+    }
+    if (change == LayerChange::IgnoreBeforeDrop) {
+        Physics::IgnoreLayerCollision(0, kLayer);
+    }
+    scene.Seconds(0.5);
+    if (change == LayerChange::IgnoreWhileResting) {
+        ASSERT_GT(box->transform().position().y, 0.4f);
+        Physics::IgnoreLayerCollision(kLayer, 0);
+    } else if (change == LayerChange::MoveToIgnoredLayerWhileResting) {
+        ASSERT_GT(box->transform().position().y, 0.4f);
+        Physics::IgnoreLayerCollision(0, kLayer);
+        box->gameObject()->SetLayer(kLayer);
+    }
+    scene.Seconds(1.0);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(kLayer, 0));
+    EXPECT_LT(box->transform().position().y, -1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, LayerMatrix,
+                         testing::Values(LayerChange::IgnoreBeforeDrop,
+                                         LayerChange::MoveToIgnoredLayerWhileResting,
+                                         LayerChange::IgnoreWhileResting));
+
+TEST(Rigidbody, RestingBodyFallsAsleepAndWakesWhenPushed) {
+    PhysicsScene scene;
+    PhysicsScene::Ground();
+    Rigidbody* box = PhysicsScene::BoxBody("Box", Vector3(0, 0.5f, 0), Vector3(1), 1.0f);
+    scene.Seconds(4.0);
+    EXPECT_TRUE(box->IsSleeping());
+    box->AddForce(Vector3(0, 0, 5), ForceMode::VelocityChange);
+    EXPECT_FALSE(box->IsSleeping());
+    scene.Steps(5);
+    EXPECT_GT(box->transform().position().z, 0.1f);
+}
+
 }  // namespace
 }  // namespace physics_tests
