@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 namespace engine {
 
@@ -60,7 +61,10 @@ void EventSystem::OnDisable() {
     for (auto& [id, pointer] : pointers_) {
         ExitAll(pointer);
     }
-    pointers_.clear();
+    // Switched off by a handler in the middle of Update: the pointers go when it returns.
+    if (!processing_) {
+        pointers_.clear();
+    }
     UiWorld::Get().Unregister(*this);
     Input::System().SetClickHandler(nullptr);
     if (EventSystem* other = current()) {
@@ -73,10 +77,15 @@ void EventSystem::Update() {
         return;
     }
     UiWorld::Get().RefreshLayout();
+    processing_ = true;
     if (!Input::IsMobilePlatform()) {
         ProcessMouse();
     }
     ProcessTouches();
+    processing_ = false;
+    if (!isActiveAndEnabled()) {
+        pointers_.clear();
+    }
 }
 
 GameObject* EventSystem::RaycastTopmost(Vector2 screenPoint) const {
@@ -101,12 +110,14 @@ void EventSystem::ProcessMouse() {
     mouse.data.pointerId = PointerEventData::kMouseId;
     Process(mouse, Input::mousePosition(), Input::GetMouseButtonDown(0),
             Input::GetMouseButtonUp(0));
-    Scroll(mouse, mouse.data.pointerCurrentRaycast, Input::mouseScrollDelta());
+    if (isActiveAndEnabled()) {
+        Scroll(mouse, mouse.data.pointerCurrentRaycast, Input::mouseScrollDelta());
+    }
 }
 
 void EventSystem::ProcessTouches() {
     std::set<int> seen;
-    for (int i = 0; i < Input::touchCount(); ++i) {
+    for (int i = 0; i < Input::touchCount() && isActiveAndEnabled(); ++i) {
         const Touch touch = Input::GetTouch(i);
         seen.insert(touch.fingerId);
         const bool began = touch.phase == TouchPhase::Began;
@@ -126,7 +137,7 @@ void EventSystem::ProcessTouches() {
         }
     }
     // A finger that vanished without reporting its end lifts where it was.
-    for (auto it = pointers_.begin(); it != pointers_.end();) {
+    for (auto it = pointers_.begin(); it != pointers_.end() && isActiveAndEnabled();) {
         if (it->first == PointerEventData::kMouseId || seen.contains(it->first)) {
             ++it;
             continue;
@@ -144,14 +155,15 @@ void EventSystem::Process(Pointer& pointer, Vector2 position, bool pressed, bool
     CancelIfPressGone(pointer);
     GameObject* hit = RaycastTopmost(position);
     data.pointerCurrentRaycast = hit;
+    // Each step's handlers may switch the event system off; what follows is then dropped.
     UpdateHover(pointer, hit);
-    if (pressed && !pointer.held) {
+    if (pressed && !pointer.held && isActiveAndEnabled()) {
         Press(pointer, hit);
     }
-    if (pointer.held) {
+    if (pointer.held && isActiveAndEnabled()) {
         ProcessDrag(pointer);
     }
-    if (released && pointer.held) {
+    if (released && pointer.held && isActiveAndEnabled()) {
         Release(pointer, hit);
     }
 }
@@ -178,9 +190,12 @@ void EventSystem::CancelIfPressGone(Pointer& pointer) {
 }
 
 void EventSystem::UpdateHover(Pointer& pointer, GameObject* hit) {
-    std::vector<Ref<GameObject>> chain = ChainFrom(hit);
+    // Handlers may move this pointer again (by switching the event system
+    // off), so the lists walked here are this call's own copies.
+    const std::vector<Ref<GameObject>> previous = std::exchange(pointer.hovered, ChainFrom(hit));
+    const std::vector<Ref<GameObject>> chain = pointer.hovered;
     PointerEventData& data = pointer.data;
-    for (const Ref<GameObject>& old : pointer.hovered) {
+    for (const Ref<GameObject>& old : previous) {
         GameObject* object = old.get();
         if (object == nullptr || Contains(chain, object)) {
             continue;
@@ -191,12 +206,11 @@ void EventSystem::UpdateHover(Pointer& pointer, GameObject* hit) {
             !object->activeInHierarchy());
     }
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        if (!Contains(pointer.hovered, it->get())) {
+        if (!Contains(previous, it->get())) {
             ExecuteEvents::Execute<IPointerEnterHandler>(
                 it->get(), [&](IPointerEnterHandler& handler) { handler.OnPointerEnter(data); });
         }
     }
-    pointer.hovered = std::move(chain);
 }
 
 void EventSystem::ExitAll(Pointer& pointer) {

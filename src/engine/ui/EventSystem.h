@@ -70,6 +70,7 @@ private:
 
     std::map<int, Pointer> pointers_;
     Ref<GameObject> selected_;
+    bool processing_ = false;
 };
 
 }  // namespace engine

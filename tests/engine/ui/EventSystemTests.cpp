@@ -253,6 +253,22 @@ TEST_F(EventRoutingTest, NonInteractableGroupStopsButtonClicks) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(EventRoutingTest, AClickThatSwitchesTheEventSystemOffEndsTheFramesRouting) {
+    GameObject* object = ui.CreateElement("Close", {100, 100}, {100, 100});
+    object->AddComponent<Image>();
+    object->AddComponent<Button>()->onClick.Add([this] { ui.events().SetEnabled(false); });
+    Probe("Other", {300, 100});
+    ui.Touch(1, {150, 150}, TouchAction::Down);
+    ui.QueueTouch(1, {150, 150}, TouchAction::Up);
+    ui.QueueTouch(2, {350, 150}, TouchAction::Down);
+    ui.Step();
+    EXPECT_FALSE(ui.events().enabled());
+    EXPECT_FALSE(ui.events().IsPointerOverGameObject(1));
+    EXPECT_FALSE(ui.events().IsPointerOverGameObject(2));
+    // The second finger's press came after the switch-off and is never delivered.
+    EXPECT_THAT(Take(), IsEmpty());
+}
+
 TEST_F(EventRoutingTest, ScriptedClickPressesTheElementAtAPath) {
     Probe("A", {100, 100});
     ui.input().Inject(ClickEvent{"Canvas/A"});

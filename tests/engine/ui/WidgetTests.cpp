@@ -13,9 +13,11 @@
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiWorld.h"
 
+#include <SDL2/SDL_events.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -190,6 +192,18 @@ TEST_F(InputFieldTest, PressElsewhereEndsTheEditAndMasksPasswords) {
     UiWorld::Get().InjectText("x");
     ui.Step();
     EXPECT_EQ(field->text(), "pão");
+}
+
+TEST_F(InputFieldTest, SdlTextInputEventsReachTheFocusedFieldNextFrame) {
+    InputField* field = MakeField(ContentType::Standard, 0);
+    field->ActivateInputField();
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    std::snprintf(event.text.text, sizeof(event.text.text), "%s", "señor");
+    UiWorld::Get().HandleEvent(event);
+    EXPECT_EQ(field->text(), "");
+    ui.Step();
+    EXPECT_EQ(field->text(), "señor");
 }
 
 struct FilterCase {
