@@ -1,6 +1,7 @@
 #include "content/scenes/SceneList.h"
 
 #include "content/scenes/AnimTestScene.h"
+#include "content/scenes/CameraTestScene.h"
 #include "content/scenes/RenderTestScene.h"
 #include "content/scenes/StartScene.h"
 #include "content/scenes/UiTestScene.h"
@@ -13,6 +14,7 @@ void RegisterScenes() {
     engine::SceneManager::RegisterScene(90, "render-test", BuildRenderTestScene);
     engine::SceneManager::RegisterScene(91, "anim-test", BuildAnimTestScene);
     engine::SceneManager::RegisterScene(92, "ui-test", BuildUiTestScene);
+    engine::SceneManager::RegisterScene(93, "camera-test", BuildCameraTestScene);
 }
 
 }  // namespace content
