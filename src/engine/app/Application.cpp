@@ -98,11 +98,10 @@ int Application::RunWorld(const ApplicationOptions& options, WindowBackend* wind
         if (!audio.Connect(runtime, window != nullptr, options.audioOut, std::cerr)) {
             result = 1;
         }
-        const RenderWorld& screen = runtime.Service<RenderWorld>();
-        if (!input_.Connect(runtime, window, screen.screenWidth(), screen.screenHeight(),
-                            std::cerr)) {
+        if (!input_.Connect(runtime, window, seed, std::cerr)) {
             result = 1;
-        } else if (!runtime.LoadFirstScene(ResolveScene(options.scene))) {
+        }
+        if (result == 0 && !runtime.LoadFirstScene(ResolveScene(options.scene))) {
             result = 1;
         }
         double elapsed = 0.0;

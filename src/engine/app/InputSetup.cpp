@@ -5,8 +5,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/RenderWorld.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include <filesystem>
 #include <ostream>
@@ -51,12 +53,15 @@ bool InputSetup::Load(const ApplicationOptions& options, std::ostream& err) {
     return true;
 }
 
-bool InputSetup::Connect(Runtime& runtime, WindowBackend* window, int screenWidth, int screenHeight,
+bool InputSetup::Connect(Runtime& runtime, WindowBackend* window, uint64_t seed,
                          std::ostream& err) {
     InputSystem& input = runtime.Service<InputSystem>();
     input.SetMobile(mobile_);
-    input.SetScreenSize(screenWidth, screenHeight);
-    if (!recordPath_.empty() && !input.StartRecording(recordPath_)) {
+    const RenderWorld& screen = runtime.Service<RenderWorld>();
+    input.SetScreenSize(screen.screenWidth(), screen.screenHeight());
+    const std::string note = fmt::format("replay with --input-script {} --seed {}{}", recordPath_,
+                                         seed, mobile_ ? " --mobile" : "");
+    if (!recordPath_.empty() && !input.StartRecording(recordPath_, note)) {
         err << "empina: cannot write the input recording '" << recordPath_ << "'\n";
         return false;
     }

@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/input/InputScript.h"
 
+#include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -23,10 +24,9 @@ public:
 
     // Makes the world's input system and feeds it the window's events (none headless).
     // Call after the window is attached, so that each frame's events are pumped before
-    // the input commits them. False, with the reason in `err`, when the recording
-    // cannot be written.
-    bool Connect(Runtime& runtime, WindowBackend* window, int screenWidth, int screenHeight,
-                 std::ostream& err);
+    // the input commits them. The run's seed goes into the recording, which replays
+    // only with it. False, with the reason in `err`, when the recording cannot be written.
+    bool Connect(Runtime& runtime, WindowBackend* window, uint64_t seed, std::ostream& err);
     // Ends the recording (everything recorded is already on disk) and lets go of the window.
     void Disconnect(Runtime& runtime);
 

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-bool InputRecorder::Start(const std::string& path) {
+bool InputRecorder::Start(const std::string& path, std::string_view note) {
     Stop();
     file_.open(path, std::ios::trunc);
     if (!file_) {
@@ -12,6 +12,9 @@ bool InputRecorder::Start(const std::string& path) {
         return false;
     }
     file_ << "# Empina input recording\n";
+    if (!note.empty()) {
+        file_ << "# " << note << '\n';
+    }
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -11,8 +12,9 @@ namespace engine {
 // replayed with the same seed and binary.
 class InputRecorder {
 public:
-    // False (with an error logged) when the file cannot be written.
-    bool Start(const std::string& path);
+    // False (with an error logged) when the file cannot be written. A note (how to
+    // replay the recording) goes into the file's opening comment.
+    bool Start(const std::string& path, std::string_view note = {});
     void Stop();
     bool recording() const { return file_.is_open(); }
     void Record(const TimedInputEvent& event);

@@ -101,8 +101,8 @@ void InputSystem::PlayScript(InputScript script) {
     scriptCursor_ = 0;
 }
 
-bool InputSystem::StartRecording(const std::string& path) {
-    return recorder_.Start(path);
+bool InputSystem::StartRecording(const std::string& path, std::string_view note) {
+    return recorder_.Start(path, note);
 }
 
 // ---------------------------------------------------------------------------------

@@ -56,7 +56,7 @@ public:
     void PlayScript(InputScript script);
     bool scriptFinished() const { return scriptCursor_ >= script_.events().size(); }
     // Writes everything applied from now on to `path` in the input script format.
-    bool StartRecording(const std::string& path);
+    bool StartRecording(const std::string& path, std::string_view note = {});
     void StopRecording() { recorder_.Stop(); }
     // The interface module presses elements for `click` events; it answers false
     // when no element is found at the path.

@@ -152,6 +152,11 @@ TEST_F(InputScriptRun, ARecordedRunReplaysFrameForFrame) {
         Run({"--input-script", script, "--record-input", recording, "--mobile"}, &status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(Run({"--input-script", recording, "--mobile"}), original);
+    std::ifstream recorded(recording);
+    std::string header;
+    std::getline(recorded, header);
+    std::getline(recorded, header);
+    EXPECT_THAT(header, testing::HasSubstr("--seed 7 --mobile")) << "how to replay it";
 
     testing::internal::CaptureStderr();
     Run({"--input-script", script, "--record-input", script}, &status);
