@@ -176,17 +176,21 @@ void EventSystem::CancelIfPressGone(Pointer& pointer) {
     if (pressed == nullptr || StillTakesPointer(*pressed)) {
         return;
     }
+    // Lifted first, then left if the pointer was over it: a hidden control
+    // never stays held nor hovered.
     PointerEventData& data = pointer.data;
-    ExecuteEvents::Execute<IPointerExitHandler>(
-        pressed, [&](IPointerExitHandler& handler) { handler.OnPointerExit(data); }, true);
-    std::erase_if(pointer.hovered,
-                  [pressed](const Ref<GameObject>& entry) { return entry.get() == pressed; });
-    ExecuteEvents::Execute<IPointerUpHandler>(
-        pressed, [&](IPointerUpHandler& handler) { handler.OnPointerUp(data); }, true);
     pointer.press.Reset();
     pointer.click.Reset();
     data.pointerPress = nullptr;
     data.eligibleForClick = false;
+    ExecuteEvents::Execute<IPointerUpHandler>(
+        pressed, [&](IPointerUpHandler& handler) { handler.OnPointerUp(data); }, true);
+    if (Contains(pointer.hovered, pressed)) {
+        std::erase_if(pointer.hovered,
+                      [pressed](const Ref<GameObject>& entry) { return entry.get() == pressed; });
+        ExecuteEvents::Execute<IPointerExitHandler>(
+            pressed, [&](IPointerExitHandler& handler) { handler.OnPointerExit(data); }, true);
+    }
 }
 
 void EventSystem::UpdateHover(Pointer& pointer, GameObject* hit) {

@@ -157,12 +157,22 @@ struct HideCase {
 class HiddenWhileHeldTest : public EventRoutingTest,
                             public testing::WithParamInterface<HideCase> {};
 
-TEST_P(HiddenWhileHeldTest, HiddenOrDisabledElementGetsExitAndUpAndNoClick) {
+TEST_P(HiddenWhileHeldTest, HiddenOrDisabledElementGetsUpAndExitAndNoClick) {
     GameObject* element = Probe("A", {100, 100});
     ui.PressMouse({150, 150});
     GetParam().hide(*element);
     ui.Step();
     ui.ReleaseMouse({150, 150});
+    EXPECT_THAT(Take(), ElementsAre("A:enter", "A:down", "A:up", "A:exit"));
+}
+
+TEST_F(EventRoutingTest, ElementHiddenWhileHeldElsewhereGetsOnlyItsUp) {
+    GameObject* element = Probe("A", {100, 100});
+    ui.Touch(1, {150, 150}, TouchAction::Down);
+    ui.Touch(1, {600, 150}, TouchAction::Move);
+    element->SetActive(false);
+    ui.Step();
+    ui.Touch(1, {600, 150}, TouchAction::Up);
     EXPECT_THAT(Take(), ElementsAre("A:enter", "A:down", "A:exit", "A:up"));
 }
 
