@@ -497,7 +497,7 @@ void InputSystem::HandleEvent(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                SetScreenSize(event.window.data1, event.window.data2);
+                HandleResize(event);
             }
             break;
         default:
@@ -505,9 +505,45 @@ void InputSystem::HandleEvent(const SDL_Event& event) {
     }
 }
 
-Vector2 InputSystem::FromWindow(float x, float y) const {
+void InputSystem::HandleResize(const SDL_Event& event) {
+    SDL_Window* window = SDL_GetWindowFromID(event.window.windowID);
+    if (window == nullptr) {
+        SetScreenSize(event.window.data1, event.window.data2);
+        return;
+    }
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    SetScreenSize(width, height);
+}
+
+Vector2 InputSystem::PixelsPerWindowUnit(uint32_t windowId) const {
+    SDL_Window* window = SDL_GetWindowFromID(windowId);
+    if (window == nullptr) {
+        return Vector2(1.0f);
+    }
+    int width = 0;
+    int height = 0;
+    int pixelWidth = 0;
+    int pixelHeight = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    SDL_GL_GetDrawableSize(window, &pixelWidth, &pixelHeight);
+    if (width <= 0 || height <= 0 || pixelWidth <= 0 || pixelHeight <= 0) {
+        return Vector2(1.0f);
+    }
+    return Vector2(static_cast<float>(pixelWidth) / static_cast<float>(width),
+                   static_cast<float>(pixelHeight) / static_cast<float>(height));
+}
+
+Vector2 InputSystem::FromTopLeftPixels(Vector2 pixels) const {
     // SDL counts from the top-left corner; the game counts from the bottom-left.
-    return Vector2(x, screenSize_.y - y);
+    return Vector2(pixels.x, screenSize_.y - pixels.y);
+}
+
+Vector2 InputSystem::FromWindow(int x, int y, uint32_t windowId) const {
+    // The pointer comes in window units, which are not pixels on high-density screens.
+    return FromTopLeftPixels(Vector2(static_cast<float>(x), static_cast<float>(y)) *
+                             PixelsPerWindowUnit(windowId));
 }
 
 void InputSystem::HandleMouseButton(const SDL_Event& event) {
@@ -522,8 +558,7 @@ void InputSystem::HandleMouseButton(const SDL_Event& event) {
         return;
     }
     bool down = event.type == SDL_MOUSEBUTTONDOWN;
-    Vector2 position =
-        FromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+    Vector2 position = FromWindow(event.button.x, event.button.y, event.button.windowID);
     InjectMousePosition(position);
     Inject(KeyEvent{kButtons[button], down});
     if (mobile_ && button == 0) {
@@ -535,14 +570,13 @@ void InputSystem::HandleMouseMotion(const SDL_Event& event) {
     if (mobile_ && event.motion.which == SDL_TOUCH_MOUSEID) {
         return;
     }
-    Vector2 position =
-        FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
-    liveMousePosition_ = position;
+    liveMousePosition_ = FromWindow(event.motion.x, event.motion.y, event.motion.windowID);
     // Relative motion keeps working while the cursor is captured.
-    mouseDelta_ +=
-        Vector2(static_cast<float>(event.motion.xrel), -static_cast<float>(event.motion.yrel));
+    const Vector2 scale = PixelsPerWindowUnit(event.motion.windowID);
+    mouseDelta_ += Vector2(static_cast<float>(event.motion.xrel) * scale.x,
+                           -static_cast<float>(event.motion.yrel) * scale.y);
     if (mobile_ && (event.motion.state & SDL_BUTTON_LMASK) != 0) {
-        Inject(TouchEvent{kMouseTouchId, position, TouchAction::Move});
+        Inject(TouchEvent{kMouseTouchId, liveMousePosition_, TouchAction::Move});
     }
 }
 
@@ -573,7 +607,8 @@ void InputSystem::HandleFinger(const SDL_Event& event) {
     if (id < 0) {
         return;
     }
-    Vector2 position = FromWindow(event.tfinger.x * screenSize_.x, event.tfinger.y * screenSize_.y);
+    // Fingers come as fractions of the window.
+    Vector2 position = FromTopLeftPixels(Vector2(event.tfinger.x, event.tfinger.y) * screenSize_);
     TouchAction action = event.type == SDL_FINGERDOWN ? TouchAction::Down
                          : event.type == SDL_FINGERUP ? TouchAction::Up
                                                       : TouchAction::Move;

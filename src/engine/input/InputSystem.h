@@ -10,6 +10,7 @@
 #include "engine/input/Touch.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
@@ -118,7 +119,10 @@ private:
     void HandleControllerRemoved();
     void HandleControllerButton(int sdlButton, bool down);
     void HandleControllerAxis(int sdlAxis, int value);
-    Vector2 FromWindow(float x, float y) const;
+    void HandleResize(const SDL_Event& event);
+    Vector2 PixelsPerWindowUnit(uint32_t windowId) const;
+    Vector2 FromTopLeftPixels(Vector2 pixels) const;
+    Vector2 FromWindow(int x, int y, uint32_t windowId) const;
     int TouchIdForFinger(long long finger, bool allocate);
 
     float EntryValue(const InputAxisDefinition& entry, size_t index) const;
