@@ -84,6 +84,10 @@ void AudioChannel::Pause() {
     alSourcePause(source_);
 }
 
+void AudioChannel::Rewind() {
+    alSourceRewind(source_);
+}
+
 AudioChannel::State AudioChannel::state() const {
     ALint state = AL_STOPPED;
     alGetSourcei(source_, AL_SOURCE_STATE, &state);

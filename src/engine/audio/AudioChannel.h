@@ -41,6 +41,8 @@ public:
     void Play();
     void Stop();
     void Pause();
+    // Back to the initial state, so that buffers queued next wait to be played.
+    void Rewind();
     State state() const;
     // Sample position within the buffer (or the queue's first buffer).
     int sampleOffset() const;

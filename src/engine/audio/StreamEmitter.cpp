@@ -21,9 +21,18 @@ StreamEmitter::~StreamEmitter() {
 }
 
 void StreamEmitter::Recycle(Stream& stream) {
+    // A stopped source counts every buffer as played, even ones queued later:
+    // once emptied it is rewound, so that new blocks wait for the next play.
+    const bool stopped = stream.channel.state() == AudioChannel::State::Stopped;
     for (uint32_t buffer : stream.channel.UnqueueProcessed()) {
         stream.spare.push_back(buffer);
-        stream.queuedSizes.pop_front();
+        if (!stream.queuedSizes.empty()) {
+            stream.queuedSizes.pop_front();
+        }
+    }
+    if (stopped) {
+        stream.channel.Rewind();
+        stream.queuedSizes.clear();
     }
 }
 

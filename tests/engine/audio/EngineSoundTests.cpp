@@ -1,0 +1,180 @@
+#include "AudioTestWorld.h"
+#include "SignalAnalysis.h"
+
+#include "engine/audio/EngineSoundGenerator.h"
+#include "engine/audio/EngineSoundSynth.h"
+#include "engine/core/Transform.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+using audio_testing::AudioTestWorld;
+using engine::EngineSoundGenerator;
+using engine::EngineSoundInputs;
+
+constexpr int kRate = AudioTestWorld::kRate;
+constexpr int kCylinders = 4;
+
+// The generator's sound after it has settled on `inputs`.
+std::vector<float> Generate(const EngineSoundInputs& inputs, double seconds) {
+    EngineSoundGenerator generator(kRate, kCylinders);
+    std::vector<float> settle(static_cast<size_t>(kRate / 2));
+    generator.Render(settle, inputs);
+    std::vector<float> sound(static_cast<size_t>(seconds * kRate));
+    generator.Render(sound, inputs);
+    return sound;
+}
+
+EngineSoundInputs Cruising(float rpm, bool gas) {
+    EngineSoundInputs inputs;
+    inputs.rpm = rpm;
+    inputs.gasPedal = gas;
+    inputs.rpmLimit = 9000.0f;
+    return inputs;
+}
+
+// The share of the sound's power that is not on the harmonics of
+// `fundamental`: combustion noise, hiss and cycle-to-cycle roughness.
+double Roughness(const std::vector<float>& sound, double fundamental) {
+    const double rms = audio_testing::Rms(sound);
+    double harmonic = 0.0;
+    for (int k = 1; k <= EngineSoundGenerator::kMaxHarmonics; ++k) {
+        harmonic += audio_testing::PowerAt(sound, k * fundamental, kRate);
+    }
+    return 1.0 - harmonic / (rms * rms);
+}
+
+TEST(EngineSoundSynth, DominantFrequencyIsTheFiringFrequencyAndRisesWithRpm) {
+    AudioTestWorld audio;
+    auto* synth = engine::GameObject::Create("Engine")->AddComponent<engine::EngineSoundSynth>();
+    synth->spatialBlend = 0.0f;
+    synth->rpmLimit = 9000.0f;
+    synth->cylinders = kCylinders;
+    synth->gasPedal = true;
+    double previous = 0.0;
+    for (float rpm : {1200.0f, 2500.0f, 5000.0f, 8000.0f}) {
+        synth->rpm = rpm;
+        audio.world().StepSeconds(0.3);
+        std::vector<float> heard = audio.RecordChannel(0.5, 0);
+        const double dominant = audio_testing::DominantFrequency(heard, kRate, 20.0, 2000.0);
+        EXPECT_NEAR(dominant, EngineSoundGenerator::FiringFrequency(rpm, kCylinders), 2.0)
+            << "at " << rpm << " rpm";
+        EXPECT_GT(dominant, previous);
+        previous = dominant;
+    }
+}
+
+TEST(EngineSoundSynth, PlaysOnlyWhileEnabled) {
+    AudioTestWorld audio;
+    auto* synth = engine::GameObject::Create("Engine")->AddComponent<engine::EngineSoundSynth>();
+    synth->spatialBlend = 0.0f;
+    EXPECT_GT(audio_testing::Rms(audio.RecordChannel(0.2, 0)), 0.05);
+    EXPECT_TRUE(synth->isPlaying());
+    synth->SetEnabled(false);
+    EXPECT_FALSE(synth->isPlaying());
+    EXPECT_LT(audio_testing::Rms(audio.RecordChannel(0.2, 0)), 1e-6);
+    synth->SetEnabled(true);
+    EXPECT_GT(audio_testing::Rms(audio.RecordChannel(0.2, 0)), 0.05);
+}
+
+TEST(EngineSoundSynth, ExteriorSoundFadesWithDistance) {
+    const auto levelAt = [](float distance) {
+        AudioTestWorld audio;
+        engine::GameObject* engineObject = engine::GameObject::Create("Engine");
+        engineObject->transform().SetPosition(engine::Vector3(0.0f, 0.0f, distance));
+        auto* synth = engineObject->AddComponent<engine::EngineSoundSynth>();
+        synth->minDistance = 1.0f;
+        synth->audioListener = &audio.listener();
+        return audio_testing::Rms(audio.RecordChannel(0.3, 0));
+    };
+    EXPECT_NEAR(levelAt(8.0f) / levelAt(4.0f), 0.5, 0.03);
+}
+
+TEST(EngineSoundGenerator, SoundIsMadeOfTheFiringHarmonicsNotOneSine) {
+    const float rpm = 3000.0f;
+    const double fundamental = EngineSoundGenerator::FiringFrequency(rpm, kCylinders);
+    std::vector<float> sound = Generate(Cruising(rpm, true), 0.5);
+    const double total = audio_testing::Rms(sound) * audio_testing::Rms(sound);
+    EXPECT_LT(audio_testing::PowerAt(sound, fundamental, kRate), 0.8 * total);
+    for (int k = 2; k <= 4; ++k) {
+        EXPECT_GT(audio_testing::PowerAt(sound, k * fundamental, kRate),
+                  10.0 * audio_testing::PowerAt(sound, (k + 0.5) * fundamental, kRate))
+            << "harmonic " << k;
+    }
+}
+
+TEST(EngineSoundGenerator, LoadMakesTheSoundRougherAndLouder) {
+    const float rpm = 4000.0f;
+    const double fundamental = EngineSoundGenerator::FiringFrequency(rpm, kCylinders);
+    std::vector<float> onGas = Generate(Cruising(rpm, true), 0.5);
+    std::vector<float> offGas = Generate(Cruising(rpm, false), 0.5);
+    EXPECT_GT(Roughness(onGas, fundamental), Roughness(offGas, fundamental) + 0.05);
+    EXPECT_GT(audio_testing::Rms(onGas), 1.3 * audio_testing::Rms(offGas));
+}
+
+TEST(EngineSoundGenerator, ShiftingTakesTheLoadOff) {
+    EngineSoundInputs shifting = Cruising(5000.0f, true);
+    shifting.shifting = true;
+    EXPECT_NEAR(audio_testing::Rms(Generate(shifting, 0.3)),
+                audio_testing::Rms(Generate(Cruising(5000.0f, false), 0.3)), 0.01);
+}
+
+// Share of 5 ms stretches much quieter than the typical one: ignition cuts.
+double CutShare(const std::vector<float>& sound) {
+    std::vector<double> energies = audio_testing::WindowEnergies(sound, kRate / 200);
+    std::vector<double> sorted = energies;
+    std::sort(sorted.begin(), sorted.end());
+    const double median = sorted[sorted.size() / 2];
+    const auto quiet = std::count_if(energies.begin(), energies.end(),
+                                     [median](double energy) { return energy < 0.1 * median; });
+    return static_cast<double>(quiet) / static_cast<double>(energies.size());
+}
+
+struct LimiterCase {
+    float rpmShare;
+    bool stutters;
+};
+
+class EngineSoundLimiter : public ::testing::TestWithParam<LimiterCase> {};
+
+TEST_P(EngineSoundLimiter, IgnitionCutsOnlyAtTheLimit) {
+    EngineSoundInputs inputs = Cruising(9000.0f * GetParam().rpmShare, true);
+    const double cuts = CutShare(Generate(inputs, 1.0));
+    if (GetParam().stutters) {
+        EXPECT_GT(cuts, 0.2);
+    } else {
+        EXPECT_LT(cuts, 0.02);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, EngineSoundLimiter,
+                         ::testing::Values(LimiterCase{0.5f, false}, LimiterCase{0.95f, false},
+                                           LimiterCase{1.0f, true}, LimiterCase{1.1f, true}));
+
+TEST(EngineSoundGenerator, ReverseGearWhines) {
+    EngineSoundInputs forward = Cruising(2000.0f, true);
+    forward.speedKmh = 8.0f;
+    EngineSoundInputs reverse = forward;
+    reverse.reversing = true;
+    const double whine = EngineSoundGenerator::ReverseWhineFrequency(8.0f, forward.maxSpeed);
+    EXPECT_GT(audio_testing::PowerAt(Generate(reverse, 0.5), whine, kRate),
+              20.0 * audio_testing::PowerAt(Generate(forward, 0.5), whine, kRate));
+}
+
+TEST(EngineSoundGenerator, InteriorIsMuffled) {
+    EngineSoundInputs outside = Cruising(6000.0f, true);
+    EngineSoundInputs inside = outside;
+    inside.interior = true;
+    const double fundamental = EngineSoundGenerator::FiringFrequency(6000.0f, kCylinders);
+    const auto brightness = [fundamental](const std::vector<float>& sound) {
+        return audio_testing::PowerAt(sound, 8.0 * fundamental, kRate) /
+               audio_testing::PowerAt(sound, fundamental, kRate);
+    };
+    EXPECT_LT(brightness(Generate(inside, 0.5)), 0.3 * brightness(Generate(outside, 0.5)));
+}
+
+}  // namespace
