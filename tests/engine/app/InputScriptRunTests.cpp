@@ -1,4 +1,5 @@
 #include "engine/app/Application.h"
+#include "engine/app/ApplicationOptions.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -111,6 +113,19 @@ protected:
 
     testing_support::TempFolder folder_;
 };
+
+TEST(InputOptions, AreReadFromTheCommandLine) {
+    const char* argv[] = {"empina",         "--input-script", "ride.txt",
+                          "--record-input", "out.txt",        "--mobile"};
+    std::ostringstream out;
+    std::ostringstream err;
+    engine::ParsedOptions parsed = engine::ParseApplicationOptions(6, argv, out, err);
+    ASSERT_TRUE(parsed.options) << err.str();
+    EXPECT_EQ(parsed.options->inputScript, "ride.txt");
+    EXPECT_EQ(parsed.options->recordInput, "out.txt");
+    EXPECT_TRUE(parsed.options->mobile);
+    EXPECT_FALSE(engine::ParseApplicationOptions(1, argv, out, err).options->mobile);
+}
 
 TEST_F(InputScriptRun, TwoRunsOfOneScriptSeeTheSameInput) {
     const std::string script = Write("ride.txt", kRide);
