@@ -91,6 +91,16 @@ public:
 
     void Step() { runtime_.RunFrame(kStep); }
 
+    // Shows that the rigs really drive (and are not, say, stuck or fallen).
+    float MeanSpeed() const {
+        float sum = 0.0f;
+        const auto bodies = engine::Object::FindObjectsOfType<engine::Rigidbody>();
+        for (const engine::Rigidbody* body : bodies) {
+            sum += engine::Dot(body->velocity(), body->transform().forward());
+        }
+        return sum / static_cast<float>(bodies.size());
+    }
+
 private:
     static void BuildRig(engine::Vector3 position) {
         engine::GameObject* rig = engine::GameObject::Create("Rig");
@@ -150,6 +160,14 @@ public:
             }
         }
         world_.stepSimulation(kStep, 0, kStep);
+    }
+
+    float MeanSpeed() const {
+        float sum = 0.0f;
+        for (const auto& vehicle : vehicles_) {
+            sum += vehicle->getCurrentSpeedKmHour() / 3.6f;
+        }
+        return sum / static_cast<float>(vehicles_.size());
     }
 
 private:
@@ -232,6 +250,8 @@ void CompareStep(benchmark::State& state) {
     state.counters["peer_median_ms"] = peerMedian * 1e3;
     state.counters["ours_per_wheel_us"] = ourMedian * 1e6 / kWheels;
     state.counters["ratio"] = ourMedian / peerMedian;
+    state.counters["ours_speed"] = ours.MeanSpeed();
+    state.counters["peer_speed"] = peer.MeanSpeed();
 }
 
 BENCHMARK(StepOf<OurScene>)->Name("OurWheelsStep")->Unit(benchmark::kMillisecond);

@@ -17,8 +17,9 @@ enum CollisionFlags : uint32_t {
 // A kinematic, upright capsule moved only by Move: each call sweeps the capsule
 // through the world and slides along what it meets. It climbs steps up to
 // `stepOffset` high and walkable slopes up to `slopeLimit` degrees, and stays
-// `skinWidth` away from surfaces. Bodies it walks into are pushed; it is never
-// pushed back. Disabling it takes it out of contacts, triggers and queries.
+// `skinWidth` away from surfaces. Bodies stop it like walls do; bodies that
+// move into it bounce off, and it is never pushed. Disabling it takes it out
+// of contacts, triggers and queries.
 class CharacterController : public Collider {
 public:
     // Moves by `motion` (world metres) and returns where it collided.

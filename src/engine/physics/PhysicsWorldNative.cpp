@@ -54,18 +54,20 @@ struct Participant {
     const PhysicsObjectTag* tag;
     int layer;
     bool moves;
+    bool solid;
 };
 
 Participant Describe(const btCollisionObject& object) {
     const PhysicsObjectTag* tag = PhysicsObjectTag::Of(&object);
     if (tag == nullptr) {
-        return {nullptr, 0, false};
+        return {nullptr, 0, false, false};
     }
     const Component* owner = tag->collider != nullptr ? static_cast<const Component*>(tag->collider)
                                                       : static_cast<const Component*>(tag->body);
     const bool moves = tag->body != nullptr ||
                        (tag->collider != nullptr && tag->collider->MovesWithoutRigidbody());
-    return {tag, owner->gameObject()->layer(), moves};
+    const bool solid = tag->collider == nullptr || !tag->collider->isTrigger();
+    return {tag, owner->gameObject()->layer(), moves, solid};
 }
 
 }  // namespace
@@ -91,6 +93,12 @@ bool PhysicsWorld::Native::ShouldCollide(const btCollisionObject& a,
         return false;
     }
     if (first.tag->body != nullptr && first.tag->body == second.tag->body) {
+        return false;
+    }
+    // A character controller finds solid obstacles by its own sweeps; only
+    // bodies and triggers need Bullet to pair with it.
+    const bool anyBody = first.tag->body != nullptr || second.tag->body != nullptr;
+    if (!anyBody && first.solid && second.solid) {
         return false;
     }
     for (const Participant* side : {&first, &second}) {

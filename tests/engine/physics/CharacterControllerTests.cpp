@@ -118,6 +118,57 @@ INSTANTIATE_TEST_SUITE_P(Angles, Slopes,
                          testing::Values(SlopeCase{20.0f, true}, SlopeCase{35.0f, true},
                                          SlopeCase{55.0f, false}, SlopeCase{70.0f, false}));
 
+// Counts the trigger hooks the walker's object hears.
+class TriggerCount : public Behaviour {
+public:
+    int enters = 0;
+    int exits = 0;
+    void OnTriggerEnter(Collider&) override { ++enters; }
+    void OnTriggerExit(Collider&) override { ++exits; }
+};
+
+TEST(CharacterController, WalkingThroughATriggerEntersAndLeavesItOnce) {
+    PhysicsScene scene;
+    PhysicsScene::Ground();
+    PhysicsScene::StaticBox("Door", Vector3(0, 1, 3), Vector3(3, 2, 1))->SetIsTrigger(true);
+    CharacterController* walker = Walker(Vector3(0, 0, 0));
+    auto* count = walker->gameObject()->AddComponent<TriggerCount>();
+    for (int i = 0; i < 150; ++i) {
+        walker->Move(Vector3(0, -0.05f, 0.05f));
+        scene.Steps(1);
+    }
+    EXPECT_GT(walker->transform().position().z, 6.0f);
+    EXPECT_EQ(count->enters, 1);
+    EXPECT_EQ(count->exits, 1);
+}
+
+TEST(CharacterController, StopsABodyThrownAtItWithoutBeingMoved) {
+    PhysicsScene scene;
+    PhysicsScene::Ground();
+    Rigidbody* ball = PhysicsScene::SphereBody("Ball", Vector3(0, 1, 4), 0.3f, 5.0f);
+    ball->SetUseGravity(false);
+    ball->SetVelocity(Vector3(0, 0, -6));
+    CharacterController* walker = Walker(Vector3(0, 0, 0));
+    scene.Seconds(1.0);
+    EXPECT_EQ(walker->transform().position(), Vector3(0, 0, 0));
+    EXPECT_GT(ball->transform().position().z, walker->radius()) << "never passes through";
+}
+
+TEST(CharacterController, VelocityIsTheLastMoveOverTheFrameTime) {
+    PhysicsScene scene;
+    PhysicsScene::Ground();
+    CharacterController* walker = Walker(Vector3(0, 0, 0));
+    const Vector3 pace(1.5f, 0, -2.0f);
+    for (int i = 0; i < 20; ++i) {
+        walker->Move((pace + Vector3(0, -3, 0)) * float(kStep));
+        scene.Steps(1);
+    }
+    EXPECT_TRUE(walker->isGrounded());
+    EXPECT_NEAR(walker->velocity().x, pace.x, 1e-3f);
+    EXPECT_NEAR(walker->velocity().z, pace.z, 1e-3f);
+    EXPECT_NEAR(walker->velocity().y, 0.0f, 1e-3f) << "the floor stops the fall";
+}
+
 TEST(CharacterController, DisabledControllerLeavesCollisionsAndQueries) {
     PhysicsScene scene;
     CharacterController* walker = Walker(Vector3(0, 0, 0));

@@ -95,6 +95,11 @@ TEST(Rigidbody, KinematicMovePositionArrivesWithMatchingVelocity) {
     scene.Steps(1);
     EXPECT_NEAR(body->transform().position().x, 0.1f, 1e-4f);
     EXPECT_NEAR(body->velocity().x, 0.1f / float(kStep), 0.01f);
+    const float degrees = 9.0f;
+    body->MoveRotation(AngleAxis(degrees, Vectors::up));
+    scene.Steps(1);
+    EXPECT_NEAR(Angle(body->transform().rotation(), AngleAxis(degrees, Vectors::up)), 0.0f, 0.01f);
+    EXPECT_NEAR(body->angularVelocity().y, glm::radians(degrees) / float(kStep), 0.05f);
 }
 
 TEST(Rigidbody, ColliderAddedAtRunTimeJoinsTheBodyAndRemovedOneLeaves) {
