@@ -4,6 +4,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
@@ -32,6 +34,66 @@ int ChildIndexOf(const btCollisionWorld::LocalShapeInfo* info) {
     return info != nullptr ? info->m_triangleIndex : -1;
 }
 
+// Bullet meets convex shapes by an iterative cast that is off by millimetres
+// on large boxes: enough to make a suspension on a big floor jitter. A ray
+// that hit a box is measured again exactly, slab by slab, in the box's frame.
+bool ExactBoxHit(const btCollisionObject& object, int childIndex, const btVector3& from,
+                 const btVector3& to, btScalar& fraction, btVector3& worldNormal) {
+    const btCollisionShape* shape = object.getCollisionShape();
+    btTransform pose = object.getWorldTransform();
+    if (shape->isCompound()) {
+        const auto* compound = static_cast<const btCompoundShape*>(shape);
+        if (childIndex < 0 || childIndex >= compound->getNumChildShapes()) {
+            return false;
+        }
+        pose = pose * compound->getChildTransform(childIndex);
+        shape = compound->getChildShape(childIndex);
+    }
+    if (shape->getShapeType() != BOX_SHAPE_PROXYTYPE) {
+        return false;
+    }
+    const btVector3 half = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
+    const btTransform inverse = pose.inverse();
+    const btVector3 start = inverse * from;
+    const btVector3 delta = (inverse * to) - start;
+    btScalar enter = 0;
+    btScalar leave = 1;
+    int enterAxis = -1;
+    btScalar enterSign = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(delta[axis]) < SIMD_EPSILON) {
+            if (std::abs(start[axis]) > half[axis]) {
+                return false;
+            }
+            continue;
+        }
+        btScalar near = (-half[axis] - start[axis]) / delta[axis];
+        btScalar far = (half[axis] - start[axis]) / delta[axis];
+        btScalar sign = -1;
+        if (near > far) {
+            std::swap(near, far);
+            sign = 1;
+        }
+        if (near > enter) {
+            enter = near;
+            enterAxis = axis;
+            enterSign = sign;
+        }
+        leave = std::min(leave, far);
+        if (enter > leave) {
+            return false;
+        }
+    }
+    if (enterAxis < 0) {
+        return false;
+    }
+    btVector3 localNormal(0, 0, 0);
+    localNormal[enterAxis] = enterSign;
+    fraction = enter;
+    worldNormal = pose.getBasis() * localNormal;
+    return true;
+}
+
 class RayCollector : public btCollisionWorld::RayResultCallback {
 public:
     RayCollector(Vector3 origin, Vector3 direction, float length, const QueryFilter& filter,
@@ -58,10 +120,13 @@ public:
             collider->ContainsPoint(origin_)) {
             return m_closestHitFraction;
         }
-        const btVector3 normal = normalInWorldSpace
-                                     ? result.m_hitNormalLocal
-                                     : result.m_collisionObject->getWorldTransform().getBasis() *
-                                           result.m_hitNormalLocal;
+        btVector3 normal = normalInWorldSpace
+                               ? result.m_hitNormalLocal
+                               : result.m_collisionObject->getWorldTransform().getBasis() *
+                                     result.m_hitNormalLocal;
+        ExactBoxHit(*result.m_collisionObject, ChildIndexOf(result.m_localShapeInfo),
+                    ToBullet(origin_), ToBullet(origin_ + direction_ * length_),
+                    result.m_hitFraction, normal);
         QueryHit hit;
         hit.collider = collider;
         hit.distance = static_cast<float>(result.m_hitFraction) * length_;

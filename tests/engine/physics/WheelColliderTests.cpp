@@ -20,7 +20,7 @@ public:
     static constexpr float kMass = 1000.0f;
 
     WheelRig() {
-        Ground(200.0f);
+        Ground(1000.0f);
         body = BoxBody("Rig", Vector3(0, 0.6f, 0), Vector3(1.8f, 0.5f, 4.0f), kMass);
         for (float x : {-0.8f, 0.8f}) {
             for (float z : {1.4f, -1.4f}) {
@@ -75,7 +75,7 @@ TEST(WheelCollider, RigSettlesNearTheSuspensionTarget) {
         shared += wheel->sprungMass();
     }
     EXPECT_NEAR(shared, WheelRig::kMass, 0.5f);
-    EXPECT_LT(Magnitude(rig.body->velocity()), 0.05f);
+    EXPECT_LT(Magnitude(rig.body->velocity()), 0.01f);
 }
 
 TEST(WheelCollider, MotorTorqueDrivesAndFreeRollingSpinMatchesTheGround) {
