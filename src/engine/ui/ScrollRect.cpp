@@ -1,13 +1,18 @@
 #include "engine/ui/ScrollRect.h"
 
+#include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
 namespace {
+
+// Units per second below which a glide stops.
+constexpr float kStopSpeed = 1.0f;
 
 // How far a content span must move along one axis to cover the view span:
 // larger content may not show a gap at either end, smaller content keeps to
@@ -94,8 +99,31 @@ bool ScrollRect::PointerInView(Vector2 screen, Vector2& local) const {
 
 void ScrollRect::LateUpdate() {
     Behaviour::LateUpdate();
-    if (!dragging_) {
+    const float deltaTime = Time::unscaledDeltaTime();
+    if (dragging_) {
+        // The release velocity follows the last few frames of the drag.
+        if (deltaTime > 0.0f) {
+            const Vector2 frameVelocity = draggedThisFrame_ / deltaTime;
+            velocity_ += (frameVelocity - velocity_) * Mathf::Clamp01(deltaTime * 10.0f);
+        }
+        draggedThisFrame_ = Vector2(0.0f);
+        return;
+    }
+    if (!inertia || glm::length(velocity_) < kStopSpeed) {
+        velocity_ = Vector2(0.0f);
         MoveContent(Vector2(0.0f));
+        return;
+    }
+    velocity_ *= std::pow(Mathf::Clamp01(decelerationRate), deltaTime);
+    const Vector2 before = content ? content->anchoredPosition() : Vector2(0.0f);
+    const Vector2 wanted = velocity_ * deltaTime;
+    MoveContent(wanted);
+    // An end of the list stops the glide along its axis.
+    const Vector2 moved = content ? content->anchoredPosition() - before : Vector2(0.0f);
+    for (int axis = 0; axis < 2; ++axis) {
+        if (std::abs(moved[axis] - wanted[axis]) > 1e-3f) {
+            velocity_[axis] = 0.0f;
+        }
     }
 }
 
@@ -135,6 +163,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& data) {
     }
     dragStartContent_ = content->anchoredPosition();
     dragging_ = true;
+    velocity_ = Vector2(0.0f);
+    draggedThisFrame_ = Vector2(0.0f);
 }
 
 void ScrollRect::OnDrag(PointerEventData& data) {
@@ -143,7 +173,9 @@ void ScrollRect::OnDrag(PointerEventData& data) {
         return;
     }
     const Vector2 target = dragStartContent_ + (local - dragStartPointer_);
-    MoveContent(target - content->anchoredPosition());
+    const Vector2 before = content->anchoredPosition();
+    MoveContent(target - before);
+    draggedThisFrame_ += content->anchoredPosition() - before;
 }
 
 void ScrollRect::OnEndDrag(PointerEventData&) {

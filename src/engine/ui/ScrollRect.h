@@ -10,9 +10,9 @@ namespace engine {
 
 class RectTransform;
 
-// A list larger than its viewport, moved by dragging or the scroll wheel and
-// kept from leaving the viewport empty. Put a RectMask2D on the viewport to
-// clip what lies outside it.
+// A list larger than its viewport, moved by dragging (gliding on after a
+// flick) or the scroll wheel, and kept from leaving the viewport empty. Put a RectMask2D on the
+// viewport to clip what lies outside it.
 class ScrollRect : public Behaviour,
                    public IBeginDragHandler,
                    public IDragHandler,
@@ -28,6 +28,9 @@ public:
     bool vertical = true;
     // Canvas units per notch of the wheel.
     float scrollSensitivity = 40.0f;
+    // A released drag glides on, slowing to this fraction of its speed each second.
+    bool inertia = true;
+    float decelerationRate = 0.135f;
 
     // Fires with the content's anchored position when it moves.
     Event<Vector2> onValueChanged;
@@ -53,6 +56,8 @@ private:
     Vector2 dragStartPointer_{0.0f};
     Vector2 dragStartContent_{0.0f};
     bool dragging_ = false;
+    Vector2 velocity_{0.0f};
+    Vector2 draggedThisFrame_{0.0f};
 };
 
 }  // namespace engine

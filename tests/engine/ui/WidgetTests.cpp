@@ -233,18 +233,61 @@ INSTANTIATE_TEST_SUITE_P(
                     FilterCase{ContentType::Name, "Ana  Sá3", "Ana Sá"},
                     FilterCase{ContentType::EmailAddress, "a@b@c.pt ", "a@bc.pt"}));
 
-TEST_F(WidgetTest, ScrollRectDragsItsContentAndKeepsItInsideTheViewport) {
-    GameObject* view = ui.CreateElement("View", {100, 100}, {200, 200});
-    view->AddComponent<Image>();
-    auto* scroll = view->AddComponent<ScrollRect>();
-    GameObject* content = ui.CreateElement("Content", {0, 0}, {200, 600}, view);
-    RectTransform& area = ui.RectOf(content);
-    area.SetAnchors({0, 1}, {1, 1});
-    area.SetPivot({0.5f, 1.0f});
-    area.SetSizeDelta({0, 600});
-    area.SetAnchoredPosition({0, 0});
-    scroll->content = &area;
-    scroll->horizontal = false;
+class ScrollRectTest : public WidgetTest {
+protected:
+    // A 200x200 viewport over a vertical list 600 units tall.
+    ScrollRectTest() {
+        GameObject* view = ui.CreateElement("View", {100, 100}, {200, 200});
+        view->AddComponent<Image>();
+        scroll = view->AddComponent<ScrollRect>();
+        GameObject* content = ui.CreateElement("Content", {0, 0}, {200, 600}, view);
+        RectTransform& placed = ui.RectOf(content);
+        placed.SetAnchors({0, 1}, {1, 1});
+        placed.SetPivot({0.5f, 1.0f});
+        placed.SetSizeDelta({0, 600});
+        placed.SetAnchoredPosition({0, 0});
+        scroll->content = &placed;
+        scroll->horizontal = false;
+    }
+
+    RectTransform& area() { return *scroll->content; }
+
+    // Drags up by `step` units a frame, then lifts.
+    void Flick(int frames, float step) {
+        ui.PressMouse({200, 120});
+        for (int i = 1; i <= frames; ++i) {
+            ui.MoveMouse({200, 120 + step * i});
+        }
+        ui.ReleaseMouse({200, 120 + step * frames});
+    }
+
+    ScrollRect* scroll = nullptr;
+};
+
+TEST_F(ScrollRectTest, FlickedListGlidesOnAndSlowsDown) {
+    Flick(4, 15.0f);
+    const float released = area().anchoredPosition().y;
+    ui.Step(5);
+    const float early = area().anchoredPosition().y - released;
+    ui.Step(5);
+    const float late = area().anchoredPosition().y - released - early;
+    EXPECT_GT(early, 0.0f);
+    EXPECT_GT(late, 0.0f);
+    EXPECT_LT(late, early);
+    ui.Step(600);
+    EXPECT_LE(area().anchoredPosition().y, 400.0f + 1e-3f);
+}
+
+TEST_F(ScrollRectTest, WithoutInertiaTheListStopsWhereItWasLeft) {
+    scroll->inertia = false;
+    Flick(4, 15.0f);
+    const float released = area().anchoredPosition().y;
+    ui.Step(10);
+    EXPECT_FLOAT_EQ(area().anchoredPosition().y, released);
+}
+
+TEST_F(ScrollRectTest, DragsItsContentAndKeepsItInsideTheViewport) {
+    RectTransform& area = this->area();
 
     ui.PressMouse({200, 150});
     ui.MoveMouse({230, 250});
