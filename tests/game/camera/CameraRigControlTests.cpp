@@ -143,3 +143,54 @@ TEST(Binding, TheMainCameraRidesOnThePivotBehindTheVehicle) {
 }
 
 }  // namespace
+
+namespace {
+
+// Resets the vehicle to a new place in the next frame's Update.
+class ResetOnce : public engine::Behaviour {
+public:
+    engine::Ref<camera_test::StandInVehicle> vehicle;
+    Vector3 place{0.0f};
+    void Update() override {
+        if (camera_test::StandInVehicle* target = vehicle.get()) {
+            target->transform().SetPosition(place);
+            target->reset.Invoke();
+            vehicle.Reset();
+        }
+    }
+};
+
+// A reset vehicle takes the rig along, even in a view that does not follow by
+// itself; coupling a trailer glides the view to the new size's pose.
+TEST(VehicleEvents, ResetMovesTheRigAndTrailerStartsAGlide) {
+    HeadlessWorld world;
+    auto made = MakeCameraRig(world, RigOptions{});
+    made.rig->CameraPresets[0].EnableRotation = false;
+    const Vector3 before = made.rig->transform().position();
+    auto* reset = engine::GameObject::Create("Reset")->AddComponent<ResetOnce>();
+    reset->vehicle = made.vehicle;
+    reset->place = Vector3(30.0f, 0.0f, 40.0f);
+    world.Step();
+    EXPECT_GT(engine::Distance(before, made.rig->transform().position()), 49.0f);
+    EXPECT_LT(engine::Distance(made.rig->transform().position(), made.vehicle->WorldBoundsCenter()),
+              1e-4f);
+
+    ASSERT_FALSE(made.rig->IsSoftMoving());
+    made.rig->CameraPresets[0].GetMaxLocalPosition = Vector3(0.0f, 5.0f, -15.0f);
+    made.vehicle->size = 20.0f;
+    made.vehicle->trailer.Invoke();
+    world.Step();
+    EXPECT_TRUE(made.rig->IsSoftMoving());
+}
+
+TEST(VehicleEvents, LettingGoStopsListeningToTheVehicle) {
+    HeadlessWorld world;
+    auto made = MakeCameraRig(world, RigOptions{});
+    EXPECT_EQ(made.vehicle->reset.size(), 1u);
+    EXPECT_EQ(made.vehicle->trailer.size(), 1u);
+    made.rig->Uninitialize();
+    EXPECT_TRUE(made.vehicle->reset.empty());
+    EXPECT_TRUE(made.vehicle->trailer.empty());
+}
+
+}  // namespace
