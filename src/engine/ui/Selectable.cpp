@@ -22,8 +22,8 @@ void Selectable::OnEnable() {
 
 void Selectable::OnDisable() {
     Behaviour::OnDisable();
-    pointerInside_ = false;
-    pointerDown_ = false;
+    pointersInside_.clear();
+    pointersDown_.clear();
     ApplyTint(true);
 }
 
@@ -40,28 +40,28 @@ SelectionState Selectable::currentSelectionState() const {
     if (!IsInteractable()) {
         return SelectionState::Disabled;
     }
-    if (pointerDown_) {
+    if (!pointersDown_.empty()) {
         return SelectionState::Pressed;
     }
-    return pointerInside_ ? SelectionState::Highlighted : SelectionState::Normal;
+    return pointersInside_.empty() ? SelectionState::Normal : SelectionState::Highlighted;
 }
 
-void Selectable::OnPointerEnter(PointerEventData&) {
-    pointerInside_ = true;
+void Selectable::OnPointerEnter(PointerEventData& data) {
+    pointersInside_.insert(data.pointerId);
 }
 
-void Selectable::OnPointerExit(PointerEventData&) {
-    pointerInside_ = false;
+void Selectable::OnPointerExit(PointerEventData& data) {
+    pointersInside_.erase(data.pointerId);
 }
 
-void Selectable::OnPointerDown(PointerEventData&) {
+void Selectable::OnPointerDown(PointerEventData& data) {
     if (IsInteractable()) {
-        pointerDown_ = true;
+        pointersDown_.insert(data.pointerId);
     }
 }
 
-void Selectable::OnPointerUp(PointerEventData&) {
-    pointerDown_ = false;
+void Selectable::OnPointerUp(PointerEventData& data) {
+    pointersDown_.erase(data.pointerId);
 }
 
 Color Selectable::TargetTint() const {

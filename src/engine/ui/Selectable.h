@@ -5,6 +5,8 @@
 #include "engine/math/Color.h"
 #include "engine/ui/PointerHandlers.h"
 
+#include <set>
+
 namespace engine {
 
 class Graphic;
@@ -50,14 +52,15 @@ public:
     void OnPointerUp(PointerEventData& data) override;
 
 protected:
-    bool isPointerDown() const { return pointerDown_; }
+    bool isPointerDown() const { return !pointersDown_.empty(); }
 
 private:
     Color TargetTint() const;
     void ApplyTint(bool instant);
 
-    bool pointerInside_ = false;
-    bool pointerDown_ = false;
+    // By pointer id: two fingers on one control hold it until both lift.
+    std::set<int> pointersInside_;
+    std::set<int> pointersDown_;
     Color tint_ = Colors::white;
 };
 

@@ -139,6 +139,20 @@ TEST_F(WidgetTest, ButtonTintsItsGraphicForItsState) {
     EXPECT_FLOAT_EQ(image->tint().a, button->colors.disabledColor.a);
 }
 
+TEST_F(WidgetTest, ButtonHeldByTwoFingersStaysPressedUntilBothLift) {
+    GameObject* object = ui.CreateElement("Pedal", {100, 100}, {200, 200});
+    object->AddComponent<Image>();
+    auto* button = object->AddComponent<Button>();
+    ui.QueueTouch(1, {150, 150}, TouchAction::Down);
+    ui.QueueTouch(2, {250, 250}, TouchAction::Down);
+    ui.Step();
+    ui.Touch(1, {150, 150}, TouchAction::Up);
+    EXPECT_EQ(button->currentSelectionState(), SelectionState::Pressed);
+    ui.Touch(2, {250, 250}, TouchAction::Up);
+    ui.Step();
+    EXPECT_EQ(button->currentSelectionState(), SelectionState::Normal);
+}
+
 class InputFieldTest : public WidgetTest {
 protected:
     InputField* MakeField(ContentType type, int limit) {
