@@ -1,0 +1,254 @@
+#include "content/art/SoundBank.h"
+
+#include "content/art/SoundSynthesis.h"
+
+#include <array>
+#include <cmath>
+#include <map>
+#include <numbers>
+
+namespace content {
+
+namespace {
+
+using S = SoundSynthesis;
+
+constexpr std::array kAll{Sound::Horn,          Sound::TyreSqueal, Sound::TailScrape,
+                          Sound::Spring,        Sound::Wind,       Sound::Click,
+                          Sound::CameraShutter, Sound::DoorOpen,   Sound::DoorClose,
+                          Sound::Siren,         Sound::Impact,     Sound::Fall};
+
+std::function<double(double)> Constant(double frequency) {
+    return [frequency](double) { return frequency; };
+}
+
+// Two reed tones a major third apart, as a car's dual horn; whole cycles in
+// one second, so the loop closes by itself.
+std::vector<float> Horn() {
+    std::vector<float> horn = S::Tone(1.05, Constant(420.0), S::OddHarmonics(12));
+    S::Mix(horn, S::Tone(1.05, Constant(525.0), S::OddHarmonics(10)), 0.0, 0.8);
+    S::LowPass(horn, 3500.0);
+    // Folding the extra 50 ms over the start also hides the filter settling.
+    S::MakeLoop(horn, 0.05);
+    return horn;
+}
+
+// A tyre at the edge of grip sings: a narrow band of noise round 1.3 kHz
+// with a wavering tone inside it.
+std::vector<float> TyreSqueal() {
+    std::vector<float> squeal = S::Noise(2.1, 11);
+    S::BandPass(squeal, 1300.0, 12.0);
+    S::Normalize(squeal, 0.6);
+    const auto wobble = [](double t) {
+        return 1250.0 + 60.0 * std::sin(2.0 * std::numbers::pi * 7.0 * t);
+    };
+    S::Mix(squeal, S::Tone(2.1, wobble, S::Sine), 0.0, 0.35);
+    S::MakeLoop(squeal, 0.1);
+    return squeal;
+}
+
+// Steel on asphalt: bright hiss with a crackle of grit.
+std::vector<float> TailScrape() {
+    std::vector<float> scrape = S::Noise(2.1, 23);
+    S::HighPass(scrape, 2000.0);
+    S::LowPass(scrape, 7000.0);
+    engine::NoiseGenerator grit(29);
+    for (int burst = 0; burst < 40; ++burst) {
+        std::vector<float> crackle = S::Noise(0.01, 31 + static_cast<uint32_t>(burst));
+        S::Shape(crackle, S::Strike(0.0005, 0.003));
+        S::Mix(scrape, crackle, 2.0 * (0.5 + 0.5 * grit.Next()), 0.8);
+    }
+    scrape.resize(static_cast<size_t>(S::Samples(2.1)));
+    S::MakeLoop(scrape, 0.1);
+    return scrape;
+}
+
+// A fork spring bottoming out: a falling boing with metallic partials.
+std::vector<float> Spring() {
+    const auto glide = [](double t) { return 120.0 + 80.0 * std::exp(-t / 0.08); };
+    std::vector<float> spring = S::Tone(0.6, glide, S::Sine);
+    const auto partials = [glide](double t) { return 2.76 * glide(t); };
+    S::Mix(spring, S::Tone(0.6, partials, S::Sine), 0.0, 0.4);
+    S::Shape(spring, S::Strike(0.003, 0.15));
+    return spring;
+}
+
+// Rushing air: low noise swelling slowly.
+std::vector<float> Wind() {
+    std::vector<float> wind = S::Noise(4.2, 37);
+    S::LowPass(wind, 500.0);
+    S::LowPass(wind, 500.0);
+    S::Shape(wind,
+             [](double t) { return 0.75 + 0.25 * std::sin(2.0 * std::numbers::pi * 0.5 * t); });
+    S::MakeLoop(wind, 0.2);
+    return wind;
+}
+
+std::vector<float> ClickOf(double pitch, uint32_t seed) {
+    std::vector<float> click = S::Tone(0.03, Constant(pitch), S::Sine);
+    std::vector<float> tick = S::Noise(0.03, seed);
+    S::HighPass(tick, 3000.0);
+    S::Mix(click, tick, 0.0, 0.5);
+    S::Shape(click, S::Strike(0.0005, 0.004));
+    return click;
+}
+
+std::vector<float> Click() {
+    return ClickOf(2000.0, 41);
+}
+
+// The mirror flips up and the curtain runs: two clicks with a brush between.
+std::vector<float> CameraShutter() {
+    std::vector<float> shutter = ClickOf(1500.0, 43);
+    std::vector<float> curtain = S::Noise(0.05, 47);
+    S::BandPass(curtain, 4000.0, 2.0);
+    S::Shape(curtain, S::Strike(0.005, 0.015));
+    S::Mix(shutter, curtain, 0.02, 0.6);
+    S::Mix(shutter, ClickOf(1200.0, 53), 0.07, 0.9);
+    return shutter;
+}
+
+std::vector<float> Thud(double pitch, double decay, uint32_t seed) {
+    const auto drop = [pitch](double t) { return pitch * (1.0 + 0.8 * std::exp(-t / 0.02)); };
+    std::vector<float> thud = S::Tone(decay * 6.0, drop, S::Sine);
+    std::vector<float> knock = S::Noise(decay * 6.0, seed);
+    S::LowPass(knock, 600.0);
+    S::Mix(thud, knock, 0.0, 1.5);
+    S::Shape(thud, S::Strike(0.002, decay));
+    return thud;
+}
+
+// The latch lets go, then the door swings free with a short hinge creak.
+std::vector<float> DoorOpen() {
+    std::vector<float> door = ClickOf(900.0, 59);
+    std::vector<float> creak = S::Tone(
+        0.25, [](double t) { return 300.0 + 200.0 * t; }, S::OddHarmonics(6));
+    S::Shape(creak, [](double t) { return std::sin(std::numbers::pi * t / 0.25); });
+    S::Mix(door, creak, 0.05, 0.25);
+    S::Mix(door, Thud(90.0, 0.03, 61), 0.02, 0.3);
+    return door;
+}
+
+// The door slams into its frame and the latch catches.
+std::vector<float> DoorClose() {
+    std::vector<float> door = Thud(70.0, 0.06, 67);
+    S::Mix(door, ClickOf(1100.0, 71), 0.03, 0.6);
+    return door;
+}
+
+// A wail sweeping up and down; the sweep is rounded to whole cycles so the
+// loop closes.
+std::vector<float> Siren() {
+    constexpr double kPeriod = 4.0;
+    constexpr double kLow = 650.0;
+    constexpr double kHigh = 1500.0;
+    const double centre = std::round((kLow + kHigh) / 2.0 * kPeriod) / kPeriod;
+    const auto sweep = [centre](double t) {
+        return centre + (kHigh - kLow) / 2.0 * std::sin(2.0 * std::numbers::pi * t / kPeriod);
+    };
+    std::vector<float> siren = S::Tone(kPeriod + 0.05, sweep, S::OddHarmonics(5));
+    S::LowPass(siren, 4000.0);
+    S::MakeLoop(siren, 0.05);
+    return siren;
+}
+
+std::vector<float> Impact() {
+    std::vector<float> impact = Thud(60.0, 0.08, 73);
+    std::vector<float> debris = S::Noise(0.4, 79);
+    S::BandPass(debris, 2500.0, 1.0);
+    S::Shape(debris, S::Strike(0.001, 0.06));
+    S::Mix(impact, debris, 0.0, 0.5);
+    return impact;
+}
+
+// A body and its gear hitting the road: a heavy thud, bounces, a slide.
+std::vector<float> Fall() {
+    std::vector<float> fall = Thud(55.0, 0.1, 83);
+    S::Mix(fall, Thud(75.0, 0.05, 89), 0.28, 0.5);
+    S::Mix(fall, Thud(90.0, 0.03, 97), 0.45, 0.3);
+    std::vector<float> slide = S::Noise(0.6, 101);
+    S::BandPass(slide, 1500.0, 0.8);
+    S::Shape(slide, [](double t) { return 0.4 * std::exp(-t / 0.25); });
+    S::Mix(fall, slide, 0.5, 1.0);
+    return fall;
+}
+
+std::vector<float> Make(Sound sound) {
+    switch (sound) {
+        case Sound::Horn:
+            return Horn();
+        case Sound::TyreSqueal:
+            return TyreSqueal();
+        case Sound::TailScrape:
+            return TailScrape();
+        case Sound::Spring:
+            return Spring();
+        case Sound::Wind:
+            return Wind();
+        case Sound::Click:
+            return Click();
+        case Sound::CameraShutter:
+            return CameraShutter();
+        case Sound::DoorOpen:
+            return DoorOpen();
+        case Sound::DoorClose:
+            return DoorClose();
+        case Sound::Siren:
+            return Siren();
+        case Sound::Impact:
+            return Impact();
+        case Sound::Fall:
+            return Fall();
+    }
+    return {};
+}
+
+// How loud each sound is left, as a mix engineer would balance them.
+double PeakOf(Sound sound) {
+    switch (sound) {
+        case Sound::Click:
+        case Sound::CameraShutter:
+            return 0.5;
+        case Sound::Wind:
+        case Sound::TailScrape:
+            return 0.6;
+        default:
+            return 0.8;
+    }
+}
+
+}  // namespace
+
+std::span<const Sound> SoundBank::All() {
+    return kAll;
+}
+
+std::string_view SoundBank::NameOf(Sound sound) {
+    static constexpr std::array<std::string_view, kAll.size()> kNames{
+        "Horn",          "TyreSqueal", "TailScrape", "Spring", "Wind",   "Click",
+        "CameraShutter", "DoorOpen",   "DoorClose",  "Siren",  "Impact", "Fall"};
+    return kNames[static_cast<size_t>(sound)];
+}
+
+bool SoundBank::IsLoop(Sound sound) {
+    return sound == Sound::Horn || sound == Sound::TyreSqueal || sound == Sound::TailScrape ||
+           sound == Sound::Wind || sound == Sound::Siren;
+}
+
+std::shared_ptr<engine::AudioClip> SoundBank::Get(Sound sound) {
+    static std::map<Sound, std::shared_ptr<engine::AudioClip>> made;
+    auto& clip = made[sound];
+    if (!clip) {
+        std::vector<float> samples = Make(sound);
+        if (!IsLoop(sound)) {
+            // Whatever rings on is cut with a short fade, never a click.
+            S::FadeOut(samples, 0.01);
+        }
+        S::Normalize(samples, PeakOf(sound));
+        clip = engine::AudioClip::FromSamples(std::string(NameOf(sound)), std::move(samples), 1,
+                                              S::kRate);
+    }
+    return clip;
+}
+
+}  // namespace content
