@@ -62,10 +62,10 @@ void AddTrunk(std::vector<Shape>& shapes) {
     shapes.push_back(Box(Chest, {0.33f, 0.16f, 0.20f}, {0.0f, 0.07f, 0.005f}, Part::Shirt));
     shapes.push_back(Box(UpperChest, {0.38f, 0.18f, 0.21f}, {0.0f, 0.07f, 0.0f}, Part::Shirt));
     shapes.push_back(Limb(Neck, Head, 0.05f, Part::Skin));
-    shapes.push_back(Ball(Head, 0.105f, {0.0f, 0.09f, 0.01f}, Part::Skin));
-    shapes.push_back(Ball(Head, 0.108f, {0.0f, 0.115f, -0.018f}, Part::Hair, "Hair"));
+    shapes.push_back(Ball(Head, 0.103f, {0.0f, 0.055f, 0.012f}, Part::Skin));
+    shapes.push_back(Ball(Head, 0.11f, {0.0f, 0.07f, -0.022f}, Part::Hair, "Hair"));
     shapes.push_back(
-        Box(Head, {0.025f, 0.035f, 0.03f}, {0.0f, 0.075f, 0.108f}, Part::Skin, "Nose"));
+        Box(Head, {0.025f, 0.035f, 0.03f}, {0.0f, 0.045f, 0.108f}, Part::Skin, "Nose"));
     shapes.push_back(Ball(LeftEye, 0.014f, {0.0f, 0.0f, 0.02f}, Part::Eyes));
     shapes.push_back(Ball(RightEye, 0.014f, {0.0f, 0.0f, 0.02f}, Part::Eyes));
 }
@@ -119,7 +119,7 @@ struct SlotPlace {
 SlotPlace PlaceOf(HumanoidSlot slot) {
     switch (slot) {
         case HumanoidSlot::Helmet:
-            return {Head, {0.0f, 0.1f, 0.0f}};
+            return {Head, {0.0f, 0.07f, 0.0f}};
         case HumanoidSlot::Glasses:
             return {Head, {0.0f, 0.07f, 0.1f}};
         case HumanoidSlot::Jacket:

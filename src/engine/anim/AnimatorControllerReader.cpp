@@ -68,7 +68,8 @@ bool AnimatorControllerReader::Read(const nlohmann::json& data) {
         }
     }
     if (controller_.layers_.empty()) {
-        return Fail("has no layer", controller_.name_);
+        Log::Error("Animator controller '{}' has no layer", controller_.name_);
+        return false;
     }
     return true;
 }

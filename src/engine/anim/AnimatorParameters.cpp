@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 namespace engine {
@@ -22,7 +24,7 @@ std::string_view TypeName(AnimatorParameterType type) {
 }
 
 std::string Describe(int hash, std::string_view name) {
-    return name.empty() ? "#" + std::to_string(hash) : std::string(name);
+    return name.empty() ? fmt::format("#{}", hash) : std::string(name);
 }
 
 }  // namespace

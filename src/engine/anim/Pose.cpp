@@ -5,6 +5,12 @@ namespace {
 
 constexpr int kHips = BoneIndex(HumanBone::Hips);
 
+// Most blends are at full weight (a base layer, the first motion of a blend):
+// those skip the slerp, by far the dearest step of a frame's animation.
+Quaternion Towards(const Quaternion& from, const Quaternion& to, float weight) {
+    return weight >= 1.0f ? to : Slerp(from, to, weight);
+}
+
 // `into` and `other` as one: a bone keyed by either is keyed by the result.
 void UniteKeys(Pose& into, const Pose& other) {
     for (int i = 0; i < kHumanBoneCount; ++i) {
@@ -21,7 +27,7 @@ void MixPose(Pose& into, const Pose& other, float weight) {
     }
     for (int i = 0; i < kHumanBoneCount; ++i) {
         if (into.keyed[i] || other.keyed[i]) {
-            into.rotations[i] = Slerp(into.rotations[i], other.rotations[i], weight);
+            into.rotations[i] = Towards(into.rotations[i], other.rotations[i], weight);
         }
     }
     if (into.hipsOffsetKeyed || other.hipsOffsetKeyed) {
@@ -36,7 +42,7 @@ void BlendPose(Pose& into, const Pose& other, float weight, const BoneMask& mask
     }
     for (int i = 0; i < kHumanBoneCount; ++i) {
         if (mask[i] && other.keyed[i]) {
-            into.rotations[i] = Slerp(into.rotations[i], other.rotations[i], weight);
+            into.rotations[i] = Towards(into.rotations[i], other.rotations[i], weight);
             into.keyed[i] = true;
         }
     }
@@ -52,8 +58,8 @@ void AddPose(Pose& into, const Pose& delta, float weight, const BoneMask& mask) 
     }
     for (int i = 0; i < kHumanBoneCount; ++i) {
         if (mask[i] && delta.keyed[i]) {
-            into.rotations[i] = Normalize(into.rotations[i] *
-                                          Slerp(Quaternions::identity, delta.rotations[i], weight));
+            into.rotations[i] = Normalize(
+                into.rotations[i] * Towards(Quaternions::identity, delta.rotations[i], weight));
             into.keyed[i] = true;
         }
     }

@@ -58,7 +58,7 @@ TEST_P(InvalidController, IsRefusedWithAnError) {
 INSTANTIATE_TEST_SUITE_P(
     Table, InvalidController,
     testing::Values(
-        BadControllerCase{"NoLayers", "/layers", nlohmann::json::array(), "has no layer"},
+        BadControllerCase{"NoLayers", "/layers", nlohmann::json::array(), "'test' has no layer"},
         BadControllerCase{"UnknownParameterType", "/parameters/0/type", "vector", "vector"},
         BadControllerCase{"RepeatedParameter", "/parameters/1/name", "Speed", "repeats parameter"},
         BadControllerCase{"MissingClip", "/layers/0/states/1/clip", "nowhere", "nowhere"},
