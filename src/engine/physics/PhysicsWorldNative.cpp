@@ -78,6 +78,9 @@ PhysicsWorld::Native::Native() : filter(std::make_unique<LayerFilter>(*this)) {
     world.getPairCache()->setOverlapFilterCallback(filter.get());
     // Static colliders that move are refreshed one by one when they do.
     world.setForceUpdateAllAabbs(false);
+    // Twice Bullet's default: joints whose limits stop a swinging body
+    // otherwise stretch and overshoot visibly.
+    world.getSolverInfo().m_numIterations = 20;
     gContactAddedCallback = CombineMaterials;
 }
 

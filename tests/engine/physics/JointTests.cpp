@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace physics_tests {
 namespace {
 
@@ -65,6 +67,33 @@ TEST(Joints, JoinedBodiesPassThroughEachOther) {
     scene.Seconds(1.0);
     // Sliding up along the free axis, it meets the upper box and goes on.
     EXPECT_GT(lower->transform().position().y, 6.5f);
+}
+
+TEST(Joints, AngularLimitBoundsTheSwingOfAPendulum) {
+    PhysicsScene scene;
+    Rigidbody* bob = PhysicsScene::SphereBody("Bob", Vector3(0, 4, 0), 0.2f, 1.0f);
+    auto* joint = bob->gameObject()->AddComponent<ConfigurableJoint>();
+    joint->SetAnchor(Vector3(0, 1, 0));
+    joint->SetXMotion(ConfigurableJointMotion::Locked);
+    joint->SetYMotion(ConfigurableJointMotion::Locked);
+    joint->SetZMotion(ConfigurableJointMotion::Locked);
+    joint->SetAngularYMotion(ConfigurableJointMotion::Locked);
+    joint->SetAngularZMotion(ConfigurableJointMotion::Locked);
+    joint->SetAngularXMotion(ConfigurableJointMotion::Limited);
+    const float limit = 20.0f;
+    joint->SetLowAngularXLimit(SoftJointLimit{-limit, 0.0f});
+    joint->SetHighAngularXLimit(SoftJointLimit{limit, 0.0f});
+    scene.Steps(1);
+    bob->SetVelocity(Vector3(0, 0, 2));
+    float widest = 0.0f;
+    for (int i = 0; i < 100; ++i) {
+        scene.Steps(1);
+        widest = std::max(widest, Angle(bob->transform().up(), Vectors::up));
+        const Vector3 pivot(0, 5, 0);
+        ASSERT_NEAR(Distance(bob->transform().position(), pivot), 1.0f, 0.02f) << "step " << i;
+    }
+    EXPECT_GT(widest, limit * 0.8f) << "it swung up to the limit";
+    EXPECT_LT(widest, limit + 2.5f);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace physics_tests {
 namespace {
 
@@ -179,6 +181,48 @@ TEST(Rigidbody, RestingBodyFallsAsleepAndWakesWhenPushed) {
     scene.Steps(5);
     EXPECT_GT(box->transform().position().z, 0.1f);
 }
+
+struct BounceCase {
+    float ballBounciness;
+    float groundBounciness;
+    PhysicMaterialCombine combine;
+    // The share of the drop height the ball should climb back to.
+    float expectedShare;
+};
+
+class Bounciness : public testing::TestWithParam<BounceCase> {};
+
+TEST_P(Bounciness, CombinedMaterialsSetHowHighABallBounces) {
+    PhysicsScene scene;
+    const BounceCase& c = GetParam();
+    PhysicMaterial ground;
+    ground.bounciness = c.groundBounciness;
+    ground.bounceCombine = c.combine;
+    PhysicsScene::Ground()->SetMaterial(ground);
+    Rigidbody* ball = PhysicsScene::SphereBody("Ball", Vector3(0, 2.5f, 0), 0.5f, 1.0f);
+    PhysicMaterial rubber;
+    rubber.bounciness = c.ballBounciness;
+    ball->GetComponent<SphereCollider>()->SetMaterial(rubber);
+    const float drop = 2.0f;
+    float highest = 0.0f;
+    bool bounced = false;
+    for (int i = 0; i < 100; ++i) {
+        scene.Steps(1);
+        bounced = bounced || ball->velocity().y > 0.1f;
+        if (bounced) {
+            highest = std::max(highest, ball->transform().position().y - 0.5f);
+        }
+    }
+    EXPECT_NEAR(highest / drop, c.expectedShare, 0.12f);
+}
+
+// Bounciness keeps that share of the speed, so that share squared of the height.
+INSTANTIATE_TEST_SUITE_P(
+    Materials, Bounciness,
+    testing::Values(BounceCase{0.0f, 0.0f, PhysicMaterialCombine::Average, 0.0f},
+                    BounceCase{1.0f, 0.0f, PhysicMaterialCombine::Maximum, 1.0f},
+                    BounceCase{0.8f, 0.0f, PhysicMaterialCombine::Average, 0.4f * 0.4f},
+                    BounceCase{1.0f, 0.0f, PhysicMaterialCombine::Minimum, 0.0f}));
 
 }  // namespace
 }  // namespace physics_tests
