@@ -76,10 +76,9 @@ void Canvas::LayOut(Vector2 screenSize) {
         }
         root->SetLocalRotation(Quaternion{1.0f, 0.0f, 0.0f, 0.0f});
         root->SetLocalScale({scaleFactor_, scaleFactor_, 1.0f});
-        root->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
-        root->SetPivot({0.0f, 0.0f});
-        root->SetAnchoredPosition({0.0f, 0.0f});
-        root->SetSizeDelta(screenSize / scaleFactor_);
+        root->SetPlacement({0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f},
+                           screenSize / scaleFactor_);
+        return;
     }
     root->ApplyLayout();
 }

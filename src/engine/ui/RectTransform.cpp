@@ -51,10 +51,16 @@ void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
 }
 
 void RectTransform::Stretch() {
-    anchorMin_ = {0.0f, 0.0f};
-    anchorMax_ = {1.0f, 1.0f};
-    anchoredPosition_ = {0.0f, 0.0f};
-    sizeDelta_ = {0.0f, 0.0f};
+    SetPlacement({0.0f, 0.0f}, {1.0f, 1.0f}, pivot_, {0.0f, 0.0f}, {0.0f, 0.0f});
+}
+
+void RectTransform::SetPlacement(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot,
+                                 Vector2 anchoredPosition, Vector2 sizeDelta) {
+    anchorMin_ = anchorMin;
+    anchorMax_ = anchorMax;
+    pivot_ = pivot;
+    anchoredPosition_ = anchoredPosition;
+    sizeDelta_ = sizeDelta;
     ApplyLayout();
 }
 

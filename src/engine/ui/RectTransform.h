@@ -36,6 +36,9 @@ public:
     void SetSizeWithCurrentAnchors(RectAxis axis, float size);
     // Fills the parent exactly: anchors (0,0)-(1,1), no offsets.
     void Stretch();
+    // Sets every placement value at once, laying the subtree out once.
+    void SetPlacement(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 anchoredPosition,
+                      Vector2 sizeDelta);
 
     // The rectangle in this element's local space, its origin at the pivot.
     Rect rect() const;
