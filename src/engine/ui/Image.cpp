@@ -51,10 +51,21 @@ Rect Image::UvRect() const {
     return sprite ? sprite->uvRect() : Rect{0.0f, 0.0f, 1.0f, 1.0f};
 }
 
+Rect Image::SimpleArea(const Rect& area) const {
+    if (!preserveAspect || !sprite || area.width <= 0.0f || area.height <= 0.0f) {
+        return area;
+    }
+    const Vector2 spriteSize = sprite->rect().size();
+    const float scale = std::min(area.width / spriteSize.x, area.height / spriteSize.y);
+    const Vector2 size = spriteSize * scale;
+    const Vector2 corner = area.center() - size * 0.5f;
+    return Rect{corner.x, corner.y, size.x, size.y};
+}
+
 void Image::Populate(UiGeometry& geometry, const GraphicDrawContext& context) const {
     switch (type) {
         case ImageType::Simple:
-            geometry.AddQuad(context.area, UvRect(), context.color);
+            geometry.AddQuad(SimpleArea(context.area), UvRect(), context.color);
             return;
         case ImageType::Sliced:
             PopulateSliced(geometry, context);

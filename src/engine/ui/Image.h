@@ -43,6 +43,8 @@ public:
     bool fillClockwise = true;
     // Sliced images without a centre draw frames only.
     bool fillCenter = true;
+    // Simple images keep the sprite's proportions, fitted and centred in the rectangle.
+    bool preserveAspect = false;
 
     float fillAmount() const { return fillAmount_; }
     // Clamped to [0, 1].
@@ -54,6 +56,7 @@ protected:
 
 private:
     Rect UvRect() const;
+    Rect SimpleArea(const Rect& area) const;
     void PopulateSliced(UiGeometry& geometry, const GraphicDrawContext& context) const;
     void PopulateLinearFill(UiGeometry& geometry, const GraphicDrawContext& context) const;
     void PopulateRadialFill(UiGeometry& geometry, const GraphicDrawContext& context) const;

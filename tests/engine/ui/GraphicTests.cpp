@@ -91,6 +91,19 @@ TEST(ImageTest, HorizontalFillFromTheRightKeepsTheRightEdge) {
     EXPECT_NEAR(maximumX, 400.0f, 1e-3f);
 }
 
+TEST(ImageTest, PreservedAspectFitsTheSpriteAndCentresIt) {
+    UiTestWorld ui;
+    auto* image = ui.CreateElement("Icon", {100, 100}, {200, 100})->AddComponent<Image>();
+    image->sprite = ShapeSprites::Circle(64);
+    image->preserveAspect = true;
+    const UiGeometry& geometry = UiWorld::Get().BuildGeometry({1920, 1080});
+    ASSERT_EQ(geometry.vertices().size(), 4u);
+    EXPECT_NEAR(geometry.vertices()[0].position.x, 150.0f, 1e-3f);
+    EXPECT_NEAR(geometry.vertices()[0].position.y, 100.0f, 1e-3f);
+    EXPECT_NEAR(geometry.vertices()[2].position.x, 250.0f, 1e-3f);
+    EXPECT_NEAR(geometry.vertices()[2].position.y, 200.0f, 1e-3f);
+}
+
 TEST(ImageTest, SlicedImageKeepsItsCornersAtTheirSize) {
     UiTestWorld ui;
     auto* image = ui.CreateElement("Panel", {0, 0}, {400, 100})->AddComponent<Image>();
