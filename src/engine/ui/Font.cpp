@@ -128,6 +128,7 @@ const Glyph& Font::GetGlyph(char32_t codePoint, int pixelSize) {
         if (!Reserve(width, height, atlasX, atlasY)) {
             Log::Warning("Font atlas is full at {} glyphs; starting it over", glyphs_.size());
             Clear();
+            ++atlasRestarts_;
             if (!Reserve(width, height, atlasX, atlasY)) {
                 Log::Error("Glyph U+{:04X} at {} px does not fit the font atlas",
                            static_cast<uint32_t>(codePoint), pixelSize);

@@ -38,6 +38,9 @@ public:
     static std::shared_ptr<Font> Load(const std::filesystem::path& file);
 
     const Texture& atlas() const { return atlas_; }
+    // How many times any font's atlas has started over in this process: a
+    // frame whose triangles were built across a restart is built again.
+    static uint64_t atlasRestarts() { return atlasRestarts_; }
     // Characters the font lacks come out as its missing-glyph box.
     const Glyph& GetGlyph(char32_t codePoint, int pixelSize);
     float Kerning(char32_t left, char32_t right, int pixelSize) const;
@@ -54,6 +57,8 @@ private:
     Font();
     bool Reserve(int width, int height, int& x, int& y);
     void Clear();
+
+    static inline uint64_t atlasRestarts_ = 0;
 
     std::unique_ptr<Face> face_;
     Texture atlas_{kAtlasSize, kAtlasSize, false};

@@ -3,6 +3,7 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/render/UiBatchRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
 
 #include <SDL2/SDL.h>
@@ -108,12 +109,21 @@ void UiWorld::RefreshLayout() {
 }
 
 const UiGeometry& UiWorld::BuildGeometry(Vector2 screen) {
-    geometry_.Clear();
     for (Canvas* canvas : RootCanvasesInOrder()) {
         canvas->LayOut(screen);
     }
-    for (Graphic* graphic : GraphicsInDrawOrder()) {
-        graphic->Draw(geometry_);
+    // Text drawn before an atlas restart points at glyphs that are gone; one
+    // more pass finds them all in the fresh atlas.
+    constexpr int kPasses = 2;
+    for (int pass = 0; pass < kPasses; ++pass) {
+        const uint64_t restarts = Font::atlasRestarts();
+        geometry_.Clear();
+        for (Graphic* graphic : GraphicsInDrawOrder()) {
+            graphic->Draw(geometry_);
+        }
+        if (Font::atlasRestarts() == restarts) {
+            break;
+        }
     }
     return geometry_;
 }

@@ -309,6 +309,48 @@ TEST_F(TextLayoutTest, BestFitPicksTheLargestSizeThatFits) {
     EXPECT_FALSE(TextLayout::Lay(font(), U"Velocidade máxima", at).fits);
 }
 
+// The summed coverage of the atlas under one glyph quad's texture rectangle.
+int InkUnder(const Texture& atlas, const UiVertex& low, const UiVertex& high) {
+    const int x0 = static_cast<int>(low.uv.x * atlas.width());
+    const int y0 = static_cast<int>(low.uv.y * atlas.height());
+    const int x1 = static_cast<int>(high.uv.x * atlas.width());
+    const int y1 = static_cast<int>(high.uv.y * atlas.height());
+    int ink = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            ink += atlas.GetPixel(x, y).a;
+        }
+    }
+    return ink;
+}
+
+TEST(TextTest, AFrameBuiltAcrossAnAtlasRestartStillFindsEveryGlyph) {
+    UiTestWorld ui;
+    std::vector<Text*> labels;
+    for (int i = 0; i < 12; ++i) {
+        auto* label = ui.CreateElement("Label", {0, 0}, {1900, 300})->AddComponent<Text>();
+        label->text = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+        label->horizontalOverflow = HorizontalWrapMode::Overflow;
+        label->verticalOverflow = VerticalWrapMode::Overflow;
+        label->fontSize = 40 + 4 * i;
+        labels.push_back(label);
+    }
+    const uint64_t restarts = Font::atlasRestarts();
+    UiWorld::Get().BuildGeometry({1920, 1080});
+    // Other sizes of the same letters no longer fit beside the first ones.
+    for (Text* label : labels) {
+        label->fontSize += 2;
+    }
+    const UiGeometry& geometry = UiWorld::Get().BuildGeometry({1920, 1080});
+    ASSERT_GT(Font::atlasRestarts(), restarts);
+    const Texture& atlas = labels.front()->font->atlas();
+    const auto& vertices = geometry.vertices();
+    ASSERT_EQ(vertices.size(), labels.size() * 26 * 4);
+    for (size_t quad = 0; quad < vertices.size(); quad += 4) {
+        EXPECT_GT(InkUnder(atlas, vertices[quad], vertices[quad + 2]), 0) << "glyph " << quad / 4;
+    }
+}
+
 TEST(TextTest, DrawsGlyphQuadsFromTheAtlasInsideItsRectangle) {
     UiTestWorld ui(1280, 720);
     auto* text = ui.CreateElement("Label", {100, 100}, {600, 100})->AddComponent<Text>();
