@@ -215,7 +215,7 @@ uint32_t CharacterController::Move(Vector3 motion) {
     PlaceCapsule(attempt.end);
     // The simulation sees the capsule's new place at once, for the queries
     // and moves that follow in this step.
-    PhysicsWorld::Current().SyncTransforms();
+    PhysicsWorld::Current().native().SyncStandalone(*this);
     collisionFlags_ = attempt.flags;
     const float frame = Time::deltaTime();
     velocity_ = frame > 0.0f ? (attempt.end - start) / frame : Vector3(0.0f);

@@ -66,8 +66,8 @@ public:
     static bool GetIgnoreLayerCollision(int layerA, int layerB);
     static Vector3 gravity();
     static void SetGravity(Vector3 gravity);
-    // Moves static and trigger colliders to their transforms now (the step does
-    // it by itself).
+    // Moves colliders and bodies to their transforms now (the step does it by
+    // itself), for queries right after moving them.
     static void SyncTransforms();
 };
 

@@ -52,6 +52,9 @@ void PhysicsWorld::Step(float deltaTime) {
 
 void PhysicsWorld::SyncTransforms() {
     native_->SyncStandaloneColliders();
+    for (Rigidbody* body : native_->bodies) {
+        body->SyncFromTransform();
+    }
 }
 
 Vector3 PhysicsWorld::gravity() const {

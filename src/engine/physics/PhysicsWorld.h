@@ -22,8 +22,8 @@ public:
 
     // One simulation step; the frame loop calls it with the fixed step.
     void Step(float deltaTime);
-    // Brings static and trigger colliders to their transforms' poses now, for
-    // queries made after moving them within the same step.
+    // Brings colliders and bodies to their transforms' poses now, for queries
+    // made after moving them within the same step.
     void SyncTransforms();
 
     Vector3 gravity() const;

@@ -203,27 +203,31 @@ void PhysicsWorld::Native::ConnectPendingJoints() {
 
 void PhysicsWorld::Native::SyncStandaloneColliders() {
     for (Collider* collider : standaloneColliders) {
-        ColliderNative& self = collider->native();
-        if (const int layer = collider->gameObject()->layer(); layer != self.layer) {
-            self.layer = layer;
-            Refilter(*self.object);
-        }
-        const Transform& placed = collider->transform();
-        const Vector3 position = placed.position();
-        const Quaternion rotation = placed.rotation();
-        if (position == self.syncedPosition && rotation == self.syncedRotation) {
-            continue;
-        }
-        self.syncedPosition = position;
-        self.syncedRotation = rotation;
-        // Bullet derives a self-moving collider's velocity from the change of
-        // pose, so only its new pose is set.
-        self.object->setWorldTransform(ToBullet(position, rotation) * self.built.offset);
-        if (!collider->MovesWithoutRigidbody()) {
-            self.object->setInterpolationWorldTransform(self.object->getWorldTransform());
-        }
-        world.updateSingleAabb(self.object.get());
+        SyncStandalone(*collider);
     }
+}
+
+void PhysicsWorld::Native::SyncStandalone(Collider& collider) {
+    ColliderNative& self = collider.native();
+    if (const int layer = collider.gameObject()->layer(); layer != self.layer) {
+        self.layer = layer;
+        Refilter(*self.object);
+    }
+    const Transform& placed = collider.transform();
+    const Vector3 position = placed.position();
+    const Quaternion rotation = placed.rotation();
+    if (position == self.syncedPosition && rotation == self.syncedRotation) {
+        return;
+    }
+    self.syncedPosition = position;
+    self.syncedRotation = rotation;
+    // Bullet derives a self-moving collider's velocity from the change of
+    // pose, so only its new pose is set.
+    self.object->setWorldTransform(ToBullet(position, rotation) * self.built.offset);
+    if (!collider.MovesWithoutRigidbody()) {
+        self.object->setInterpolationWorldTransform(self.object->getWorldTransform());
+    }
+    world.updateSingleAabb(self.object.get());
 }
 
 }  // namespace engine

@@ -60,6 +60,7 @@ struct PhysicsWorld::Native {
     void ReleaseJointsOf(const Rigidbody& body);
     void ConnectPendingJoints();
     void SyncStandaloneColliders();
+    void SyncStandalone(Collider& collider);
 
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};

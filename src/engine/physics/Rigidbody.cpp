@@ -348,6 +348,16 @@ void Rigidbody::PrepareStep(float deltaTime) {
         native_->layer = layer;
         World().Refilter(body);
     }
+    SyncFromTransform();
+    ApplyPendingMoves();
+    if (!isKinematic_ && body.isActive()) {
+        body.setLinearVelocity(body.getLinearVelocity() / (1.0f + drag_ * deltaTime));
+        body.setAngularVelocity(body.getAngularVelocity() / (1.0f + angularDrag_ * deltaTime));
+    }
+    native_->velocityBeforeStep = FromBullet(body.getLinearVelocity());
+}
+
+void Rigidbody::SyncFromTransform() {
     const Vector3 placedPosition = transform().position();
     const Quaternion placedRotation = transform().rotation();
     if (placedPosition != native_->syncedPosition || placedRotation != native_->syncedRotation) {
@@ -355,12 +365,6 @@ void Rigidbody::PrepareStep(float deltaTime) {
         ApplyPoseToNative(placedPosition, placedRotation, false);
         RememberSyncedPose();
     }
-    ApplyPendingMoves();
-    if (!isKinematic_ && body.isActive()) {
-        body.setLinearVelocity(body.getLinearVelocity() / (1.0f + drag_ * deltaTime));
-        body.setAngularVelocity(body.getAngularVelocity() / (1.0f + angularDrag_ * deltaTime));
-    }
-    native_->velocityBeforeStep = FromBullet(body.getLinearVelocity());
 }
 
 void Rigidbody::FinishStep() {

@@ -101,6 +101,8 @@ public:
     Collider* ColliderAtChild(int childIndex) const;
     // Before each step: teleports after transform edits, pending moves, drag.
     void PrepareStep(float deltaTime);
+    // Follows a transform that was set since the last step.
+    void SyncFromTransform();
     // After each step: the transform takes the body's pose.
     void FinishStep();
 

@@ -20,6 +20,7 @@ public:
         std::string other;
         int step;
         Vector3 relativeVelocity;
+        Vector3 impulse;
     };
     std::vector<Entry> entries;
 
@@ -50,10 +51,10 @@ public:
 private:
     int Step() const { return static_cast<int>(std::lround(Time::fixedTime() / kStep)); }
     void Note(const char* hook, const Collision& c) {
-        entries.push_back({hook, c.gameObject()->name(), Step(), c.relativeVelocity});
+        entries.push_back({hook, c.gameObject()->name(), Step(), c.relativeVelocity, c.impulse});
     }
     void Note(const char* hook, Collider& other) {
-        entries.push_back({hook, other.gameObject()->name(), Step(), Vector3(0.0f)});
+        entries.push_back({hook, other.gameObject()->name(), Step(), Vector3(0.0f), Vector3(0.0f)});
     }
 };
 
@@ -174,6 +175,14 @@ TEST(Collisions, HeadOnHitReportsTheClosingSpeedOnBothSides) {
     EXPECT_NEAR(seenByRight.x, (leftVelocity - rightVelocity).x, 1e-3f);
     EXPECT_EQ(leftLog->entries.front().other, "Right");
     EXPECT_GE(leftLog->Count("CollisionExit"), 1);
+    // The impulses the contact reported add up to each side's change of momentum.
+    Vector3 onLeft(0.0f);
+    for (const auto& entry : leftLog->entries) {
+        onLeft += entry.impulse;
+    }
+    const Vector3 leftChange = (left->velocity() - leftVelocity) * left->mass();
+    EXPECT_NEAR(onLeft.x, leftChange.x, 0.05f * std::abs(leftChange.x));
+    EXPECT_LT(onLeft.x, 0.0f);
 }
 
 TEST(Collisions, EachColliderPairOfACompoundBodyIsReportedSeparately) {

@@ -154,5 +154,22 @@ INSTANTIATE_TEST_SUITE_P(
         OverlapCase{"empty_air", Vector3(10, 20, 10), 1.0f, kCollide, {}}),
     [](const testing::TestParamInfo<OverlapCase>& info) { return std::string(info.param.label); });
 
+TEST(Queries, SyncTransformsLetsQueriesSeeMovesMadeThisFrame) {
+    PhysicsScene scene;
+    Rigidbody* body = PhysicsScene::BoxBody("Body", Vector3(0, 0, 0), Vector3(1), 1.0f);
+    body->SetIsKinematic(true);
+    BoxCollider* wall = PhysicsScene::StaticBox("Wall", Vector3(0, 0, 0), Vector3(1));
+    scene.Steps(1);
+    body->transform().SetPosition(Vector3(10, 0, 0));
+    wall->transform().SetPosition(Vector3(-10, 0, 0));
+    Physics::SyncTransforms();
+    RaycastHit hit;
+    for (float x : {10.0f, -10.0f}) {
+        ASSERT_TRUE(Physics::Raycast(Vector3(x, 5, 0), Vector3(0, -1, 0), hit)) << "at " << x;
+        EXPECT_NEAR(hit.point.y, 0.5f, 1e-3f);
+    }
+    EXPECT_FALSE(Physics::Raycast(Vector3(0, 5, 0), Vector3(0, -1, 0), hit));
+}
+
 }  // namespace
 }  // namespace physics_tests
