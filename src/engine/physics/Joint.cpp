@@ -37,7 +37,10 @@ btTransform FrameOnBody(const Rigidbody& body, Vector3 localPoint, Quaternion lo
 }
 
 Quaternion AxesRotation(Vector3 axis, Vector3 secondary) {
-    const Vector3 x = Normalized(axis);
+    Vector3 x = Normalized(axis);
+    if (SqrMagnitude(x) == 0.0f) {
+        x = Vector3(1.0f, 0.0f, 0.0f);
+    }
     Vector3 y = Normalized(ProjectOnPlane(secondary, x));
     if (SqrMagnitude(y) == 0.0f) {
         y = Normalized(ProjectOnPlane(Vectors::up, x));

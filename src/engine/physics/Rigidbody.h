@@ -32,9 +32,9 @@ public:
     void SetMass(float mass);
     // Linear and angular drag: each step the velocity is divided by 1 + drag * dt.
     float drag() const { return drag_; }
-    void SetDrag(float drag) { drag_ = drag; }
+    void SetDrag(float drag) { drag_ = drag > 0.0f ? drag : 0.0f; }
     float angularDrag() const { return angularDrag_; }
-    void SetAngularDrag(float drag) { angularDrag_ = drag; }
+    void SetAngularDrag(float drag) { angularDrag_ = drag > 0.0f ? drag : 0.0f; }
     bool useGravity() const { return useGravity_; }
     void SetUseGravity(bool use);
 
