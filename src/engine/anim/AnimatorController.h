@@ -93,7 +93,27 @@ struct AnimatorLayer {
 using ClipResolver = std::function<std::shared_ptr<const Clip>(const std::string& clipName)>;
 
 // The data of an animator: parameters, layers and each layer's state machine.
-// See data/anim/*.json for the format; the first layer is the base layer.
+// The first layer is the base layer and always plays at full weight.
+//
+// Data (data/anim/humanoid.json is a full example):
+//   { "parameters": [ { "name": "Speed", "type": "float|int|bool|trigger", "default": 0 } ],
+//     "layers": [ { "name": "Base", "weight": 1, "blending": "override|additive",
+//                   "mask": [ "LeftShoulder" ],   // subtrees let through; none: every bone
+//                   "ikPass": true,               // calls OnAnimatorIK(layer)
+//                   "defaultState": "Idle",       // else the first state
+//                   "states": [ { "name": "Idle", "tag": "Ground", "clip": "idle",
+//                                 "speed": 1, "speedParameter": "Rate" },
+//                               { "name": "Move", "blend1d": { "parameter": "Speed",
+//                                   "motions": [ { "clip": "walk", "threshold": 1.4 } ] } },
+//                               { "name": "Aim", "blend2d": { "parameterX": "X", "parameterY": "Y",
+//                                   "motions": [ { "clip": "up", "position": [0, 1] } ] } } ],
+//                   "transitions": [ { "from": "Idle|any", "to": "Move", "duration": 0.2,
+//                                      "exitTime": 1.0, "canTransitionToSelf": false,
+//                                      "conditions": [ { "parameter": "Speed",
+//                                          "mode": "if|ifNot|greater|less|equals|notEqual",
+//                                          "threshold": 0.1 } ] } ] } ] }
+// Any-state transitions are tried before the current state's, each in the
+// order listed; a transition needs conditions, an exit time or both.
 class AnimatorController {
 public:
     // Null (with the error logged) when the data or one of its clips is invalid.

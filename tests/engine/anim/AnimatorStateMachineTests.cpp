@@ -220,3 +220,125 @@ TEST(StateMachine, ParametersByNameAndHashAreTheSame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StateMachine, PlayAndCrossFadeFromCode) {
+    HeadlessWorld world;
+    Character character = MakeCharacter(MakeController(GroundController(0.0f), GroundClips()));
+    engine::Animator& animator = *character.animator;
+    animator.SetFloat("Speed", 3.0f);
+    animator.Play("Sprint", 0, 0.5f);
+    EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Sprint"));
+    EXPECT_EQ(animator.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f);
+    world.Step();
+    EXPECT_NEAR(character.LocalPitch(HumanBone::LeftUpperArm), 60.0f, 0.01f);
+
+    animator.CrossFade("Fall", 0.1f);
+    world.Step();
+    EXPECT_TRUE(animator.IsInTransition(0));
+    EXPECT_TRUE(animator.GetNextAnimatorStateInfo(0).IsName("Fall"));
+    world.StepSeconds(0.15);
+    EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Fall"));
+
+    animator.Play("Nowhere");
+    EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Fall"));
+    EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, "Nowhere"));
+}
+
+TEST(StateMachine, DisabledAnimatorHoldsItsStateAndPose) {
+    HeadlessWorld world;
+    Character character = MakeCharacter(MakeController(GroundController(0.0f), GroundClips()));
+    engine::Animator& animator = *character.animator;
+    world.Step();
+    const float before = animator.GetCurrentAnimatorStateInfo(0).normalizedTime;
+    animator.SetEnabled(false);
+    animator.SetBool("Run", true);
+    world.StepSeconds(0.5);
+    EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    EXPECT_EQ(animator.GetCurrentAnimatorStateInfo(0).normalizedTime, before);
+    EXPECT_NEAR(character.LocalPitch(HumanBone::LeftUpperArm), 0.0f, 0.01f);
+    animator.SetEnabled(true);
+    world.Step();
+    EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Walk"));
+}
+
+// A 2D blend of four clips at the corners of a square, by "X" and "Y": on a
+// corner that clip alone plays; at the centre all four weigh the same.
+TEST(StateMachine, TwoDimensionalBlendFollowsItsPoint) {
+    const nlohmann::json controller = {
+        {"parameters", {{{"name", "X"}, {"type", "float"}}, {{"name", "Y"}, {"type", "float"}}}},
+        {"layers",
+         {{{"name", "Base"},
+           {"states",
+            {{{"name", "Aim"},
+              {"blend2d",
+               {{"parameterX", "X"},
+                {"parameterY", "Y"},
+                {"motions",
+                 {{{"clip", "a"}, {"position", {-1, -1}}},
+                  {{"clip", "b"}, {"position", {1, -1}}},
+                  {{"clip", "c"}, {"position", {-1, 1}}},
+                  {{"clip", "d"}, {"position", {1, 1}}}}}}}}}}}}}};
+    HeadlessWorld world;
+    Character character =
+        MakeCharacter(MakeController(controller, {{"a", HoldClip({{"Spine", 0.0f}})},
+                                                  {"b", HoldClip({{"Spine", 40.0f}})},
+                                                  {"c", HoldClip({{"Spine", 40.0f}})},
+                                                  {"d", HoldClip({{"Spine", 80.0f}})}}));
+    struct Point {
+        float x;
+        float y;
+        float pitch;
+    };
+    for (const Point& point :
+         std::vector<Point>{{-1, -1, 0}, {1, 1, 80}, {1, -1, 40}, {0, 0, 40}}) {
+        character.animator->SetFloat("X", point.x);
+        character.animator->SetFloat("Y", point.y);
+        world.Step();
+        EXPECT_NEAR(character.LocalPitch(HumanBone::Spine), point.pitch, 0.5f)
+            << point.x << ", " << point.y;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+struct SpeedCase {
+    float stateSpeed;
+    float rate;
+    float animatorSpeed;
+};
+
+class PlaybackSpeed : public testing::TestWithParam<SpeedCase> {};
+
+// A one-second clip's normalised time after 0.6 s is the product of the
+// state's speed, its speed parameter and the animator's speed.
+TEST_P(PlaybackSpeed, MultipliesStateParameterAndAnimatorSpeeds) {
+    const SpeedCase& c = GetParam();
+    const nlohmann::json controller = {
+        {"parameters", {{{"name", "Rate"}, {"type", "float"}, {"default", 1.0}}}},
+        {"layers",
+         {{{"name", "Base"},
+           {"states",
+            {{{"name", "Cycle"},
+              {"clip", "cycle"},
+              {"speed", c.stateSpeed},
+              {"speedParameter", "Rate"}}}}}}}};
+    HeadlessWorld world;
+    Character character =
+        MakeCharacter(MakeController(controller, {{"cycle", HoldClip({{"Spine", 0.0f}})}}));
+    character.animator->SetFloat("Rate", c.rate);
+    character.animator->SetSpeed(c.animatorSpeed);
+    world.StepSeconds(0.6);
+    EXPECT_NEAR(character.animator->GetCurrentAnimatorStateInfo(0).normalizedTime,
+                0.6f * c.stateSpeed * c.rate * c.animatorSpeed, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PlaybackSpeed,
+                         testing::Values(SpeedCase{1.0f, 1.0f, 1.0f}, SpeedCase{0.5f, 1.0f, 1.0f},
+                                         SpeedCase{1.0f, 2.5f, 1.0f}, SpeedCase{2.0f, 0.5f, 3.0f},
+                                         SpeedCase{1.0f, 0.0f, 1.0f}));
+
+}  // namespace
