@@ -140,6 +140,53 @@ TEST(WheelCollider, SpinsInTheAirAndReportsNoGround) {
     EXPECT_LE(wheel.rpm(), 10.0f / inertia * 10 * float(kStep) * 60 / (2 * kPi) + 1e-3f);
 }
 
+struct LayoutCase {
+    const char* label;
+    std::vector<Vector3> mounts;
+    Vector3 centerOfMass;
+};
+
+class SprungMass : public testing::TestWithParam<LayoutCase> {};
+
+TEST_P(SprungMass, SharesAddUpToTheBodyAndBalanceAboutItsCentreOfMass) {
+    PhysicsScene scene;
+    PhysicsScene::Ground();
+    const float mass = 300.0f;
+    Rigidbody* body = PhysicsScene::BoxBody("Body", Vector3(0, 0.6f, 0), Vector3(0.4f), mass);
+    body->SetCenterOfMass(GetParam().centerOfMass);
+    std::vector<WheelCollider*> wheels;
+    for (Vector3 mount : GetParam().mounts) {
+        GameObject* object = GameObject::Create("Wheel");
+        object->transform().SetParent(&body->transform(), false);
+        object->transform().SetLocalPosition(mount);
+        wheels.push_back(object->AddComponent<WheelCollider>());
+    }
+    scene.Steps(1);
+    float total = 0.0f;
+    Vector3 moment(0.0f);
+    for (WheelCollider* wheel : wheels) {
+        EXPECT_GT(wheel->sprungMass(), 0.0f);
+        total += wheel->sprungMass();
+        moment +=
+            wheel->sprungMass() * (wheel->transform().localPosition() - GetParam().centerOfMass);
+    }
+    EXPECT_NEAR(total, mass, 1e-2f);
+    EXPECT_NEAR(moment.x, 0.0f, 0.05f);
+    EXPECT_NEAR(moment.z, 0.0f, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, SprungMass,
+    testing::Values(
+        LayoutCase{"car",
+                   {{-0.8f, 0, 1.4f}, {0.8f, 0, 1.4f}, {-0.8f, 0, -1.4f}, {0.8f, 0, -1.4f}},
+                   {0, 0, 0}},
+        LayoutCase{"car_nose_heavy",
+                   {{-0.8f, 0, 1.4f}, {0.8f, 0, 1.4f}, {-0.8f, 0, -1.4f}, {0.8f, 0, -1.4f}},
+                   {0.1f, -0.2f, 0.4f}},
+        LayoutCase{"motorcycle", {{0, 0, 0.7f}, {0, 0, -0.7f}}, {0, 0.3f, 0.2f}}),
+    [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.label); });
+
 struct CurveCase {
     const char* label;
     float slip;
