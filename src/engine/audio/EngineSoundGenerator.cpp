@@ -64,16 +64,24 @@ EngineSoundGenerator::Targets EngineSoundGenerator::TargetsFor(const EngineSound
     return targets;
 }
 
-void EngineSoundGenerator::AdvanceFiring(float frequency, float load) {
-    firingPhase_ += frequency * cycleStretch_ / static_cast<float>(sampleRate_);
+void EngineSoundGenerator::AdvanceFiring() {
+    firingPhase_ += firingStep_;
     if (firingPhase_ < 1.0) {
+        firing_.Advance();
         return;
     }
     firingPhase_ -= std::floor(firingPhase_);
     // No two combustions are alike, and under load they differ more.
-    const float roughness = 0.03f + 0.45f * load;
+    const float roughness = 0.03f + 0.45f * load_;
     cycleTarget_ = 1.0f + roughness * noise_.Next();
     cycleStretch_ = 1.0f + 0.01f * roughness * noise_.Next();
+    StartFiringCycle();
+}
+
+void EngineSoundGenerator::StartFiringCycle() {
+    firingStep_ = frequency_ * cycleStretch_ / static_cast<double>(sampleRate_);
+    firing_.SetPhase(firingPhase_);
+    firing_.SetStep(firingStep_);
 }
 
 void EngineSoundGenerator::ShapeHarmonics() {
@@ -84,26 +92,34 @@ void EngineSoundGenerator::ShapeHarmonics() {
     const float tilt = 1.4f - 0.7f * load_;
     float power = 0.0f;
     for (int k = 0; k < harmonics_; ++k) {
+        const auto index = static_cast<size_t>(k);
         const float amplitude = std::pow(static_cast<float>(k + 1), -tilt);
-        amplitudes_[static_cast<size_t>(k)] = amplitude;
+        // a·sin(kθ + φ) = a·cos φ·sin kθ + a·sin φ·cos kθ
+        sineWeights_[index] = amplitude * phaseCos_[index];
+        cosineWeights_[index] = amplitude * phaseSin_[index];
         power += amplitude * amplitude;
     }
     toneScale_ = 1.0f / (1.6f * std::sqrt(power));
 }
 
 float EngineSoundGenerator::Combustion() {
-    const float theta = kTwoPi * static_cast<float>(firingPhase_);
-    const float c1 = std::cos(theta);
-    const float s1 = std::sin(theta);
+    // sin(kθ) and cos(kθ) by the Chebyshev recurrence: two short, independent
+    // chains of one multiply each per harmonic.
+    const float twoCos = 2.0f * firing_.cosine();
+    float sinPrevious = 0.0f;
+    float sinCurrent = firing_.sine();
+    float cosPrevious = 1.0f;
+    float cosCurrent = firing_.cosine();
     float sum = 0.0f;
-    float ck = c1;
-    float sk = s1;
     for (int k = 0; k < harmonics_; ++k) {
         const auto index = static_cast<size_t>(k);
-        sum += amplitudes_[index] * (sk * phaseCos_[index] + ck * phaseSin_[index]);
-        const float next = ck * c1 - sk * s1;
-        sk = sk * c1 + ck * s1;
-        ck = next;
+        sum += sineWeights_[index] * sinCurrent + cosineWeights_[index] * cosCurrent;
+        const float sinNext = twoCos * sinCurrent - sinPrevious;
+        const float cosNext = twoCos * cosCurrent - cosPrevious;
+        sinPrevious = sinCurrent;
+        sinCurrent = sinNext;
+        cosPrevious = cosCurrent;
+        cosCurrent = cosNext;
     }
     const float tone = cycleGain_ * sum * toneScale_;
     // Each firing blows a burst of exhaust hiss that dies away within the cycle.
@@ -113,35 +129,43 @@ float EngineSoundGenerator::Combustion() {
     return tone + (0.05f + 0.9f * load_) * burst * hiss_;
 }
 
-float EngineSoundGenerator::Whines(const EngineSoundInputs& inputs) {
+void EngineSoundGenerator::TuneWhines(const EngineSoundInputs& inputs) {
     const float speedShare =
         std::clamp(std::abs(inputs.speedKmh) / std::max(inputs.maxSpeed, 1.0f), 0.0f, 1.5f);
-    gearPhase_ += (60.0f + 1400.0f * speedShare) / static_cast<float>(sampleRate_);
-    gearPhase_ -= std::floor(gearPhase_);
-    float whine = 0.03f * speedShare * std::sin(kTwoPi * static_cast<float>(gearPhase_));
-    if (inputs.reversing) {
-        whinePhase_ += ReverseWhineFrequency(inputs.speedKmh, inputs.maxSpeed) /
-                       static_cast<float>(sampleRate_);
-        whinePhase_ -= std::floor(whinePhase_);
-        const float strength = std::min(0.3f + std::abs(inputs.speedKmh) / 10.0f, 1.0f);
-        whine += 0.12f * strength * std::sin(kTwoPi * static_cast<float>(whinePhase_));
-    }
-    return whine;
+    gearLevel_ = 0.03f * speedShare;
+    gear_.SetStep((60.0f + 1400.0f * speedShare) / static_cast<float>(sampleRate_));
+    gear_.Renormalize();
+    reverseLevel_ =
+        inputs.reversing ? 0.12f * std::min(0.3f + std::abs(inputs.speedKmh) / 10.0f, 1.0f) : 0.0f;
+    reverse_.SetStep(ReverseWhineFrequency(inputs.speedKmh, inputs.maxSpeed) /
+                     static_cast<float>(sampleRate_));
+    reverse_.Renormalize();
+}
+
+float EngineSoundGenerator::Whines() {
+    gear_.Advance();
+    reverse_.Advance();
+    return gearLevel_ * gear_.sine() + reverseLevel_ * reverse_.sine();
 }
 
 void EngineSoundGenerator::Render(std::span<float> output, const EngineSoundInputs& inputs) {
     const Targets targets = TargetsFor(inputs);
-    const float frequencyStep = Smoothing(kFrequencyTime, sampleRate_);
+    const int samples = static_cast<int>(output.size());
+    // Pitch and spectrum move slowly: they step once per block, which keeps
+    // the oscillators free of per-sample trigonometry.
+    frequency_ += (targets.frequency - frequency_) *
+                  (1.0f - std::exp(-static_cast<float>(samples) /
+                                   (kFrequencyTime * static_cast<float>(sampleRate_))));
+    StartFiringCycle();
+    ShapeHarmonics();
+    TuneWhines(inputs);
     const float loadStep =
         Smoothing(targets.load > load_ ? kLoadAttackTime : kLoadReleaseTime, sampleRate_);
     const float ignitionStep = Smoothing(kIgnitionTime, sampleRate_);
     const float cycleStep = Smoothing(kCycleTime, sampleRate_);
     const float interiorStep = LowPass(kInteriorCutoff, sampleRate_);
     const bool limiting = targets.ignition < 1.0f;
-    // The spectrum changes slowly: shaping it once per block is plenty.
-    ShapeHarmonics();
     for (float& sample : output) {
-        frequency_ += (targets.frequency - frequency_) * frequencyStep;
         load_ += (targets.load - load_) * loadStep;
         level_ += (targets.level - level_) * loadStep;
         cycleGain_ += (cycleTarget_ - cycleGain_) * cycleStep;
@@ -152,14 +176,20 @@ void EngineSoundGenerator::Render(std::span<float> output, const EngineSoundInpu
             ignitionTarget = limiterPhase_ < kCutShare ? kCutLevel : 1.0f;
         }
         ignition_ += (ignitionTarget - ignition_) * ignitionStep;
-        AdvanceFiring(frequency_, load_);
-        float value = level_ * ignition_ * Combustion() + Whines(inputs);
+        float value = level_ * ignition_ * Combustion() + Whines();
+        AdvanceFiring();
         if (inputs.interior) {
             muffled_ += (value - muffled_) * interiorStep;
             value = 1.4f * muffled_;
         }
-        sample = std::tanh(value);
+        sample = SoftClip(value);
     }
+}
+
+float EngineSoundGenerator::SoftClip(float value) {
+    // A rational fit of tanh, close enough for a limiter and far cheaper.
+    const float x = std::clamp(value, -3.0f, 3.0f);
+    return x * (27.0f + x * x) / (27.0f + 9.0f * x * x);
 }
 
 }  // namespace engine

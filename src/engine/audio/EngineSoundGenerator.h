@@ -2,6 +2,7 @@
 
 #include "engine/audio/EngineSoundInputs.h"
 #include "engine/audio/NoiseGenerator.h"
+#include "engine/audio/Phasor.h"
 
 #include <array>
 #include <span>
@@ -42,22 +43,30 @@ private:
     Targets TargetsFor(const EngineSoundInputs& inputs);
     void ShapeHarmonics();
     float Combustion();
-    float Whines(const EngineSoundInputs& inputs);
-    void AdvanceFiring(float frequency, float load);
+    void TuneWhines(const EngineSoundInputs& inputs);
+    float Whines();
+    void AdvanceFiring();
+    void StartFiringCycle();
+    static float SoftClip(float value);
 
     int sampleRate_;
     int cylinders_;
     NoiseGenerator noise_;
     std::array<float, kMaxHarmonics> phaseCos_{};
     std::array<float, kMaxHarmonics> phaseSin_{};
-    std::array<float, kMaxHarmonics> amplitudes_{};
+    std::array<float, kMaxHarmonics> sineWeights_{};
+    std::array<float, kMaxHarmonics> cosineWeights_{};
     int harmonics_ = 1;
     float toneScale_ = 1.0f;
     float hissStep_;
     double firingPhase_ = 0.0;
     double limiterPhase_ = 0.0;
-    double whinePhase_ = 0.0;
-    double gearPhase_ = 0.0;
+    double firingStep_ = 0.0;
+    Phasor firing_;
+    Phasor gear_;
+    Phasor reverse_;
+    float gearLevel_ = 0.0f;
+    float reverseLevel_ = 0.0f;
     float frequency_ = 0.0f;
     float load_ = 0.0f;
     float ignition_ = 1.0f;

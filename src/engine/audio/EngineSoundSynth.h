@@ -22,7 +22,7 @@ class StreamEmitter;
 class EngineSoundSynth : public Behaviour, public AudioClient {
 public:
     // Sound is made in blocks of this many samples.
-    static constexpr int kBlockSamples = 256;
+    static constexpr int kBlockSamples = 512;
 
     EngineSoundSynth();
     ~EngineSoundSynth() override;
