@@ -224,5 +224,45 @@ INSTANTIATE_TEST_SUITE_P(
                     BounceCase{0.8f, 0.0f, PhysicMaterialCombine::Average, 0.4f * 0.4f},
                     BounceCase{1.0f, 0.0f, PhysicMaterialCombine::Minimum, 0.0f}));
 
+struct FrictionCase {
+    float boxFriction;
+    PhysicMaterialCombine combine;
+    bool slides;
+};
+
+class Friction : public testing::TestWithParam<FrictionCase> {};
+
+// A box on a 20 degree ramp of the default material (0.6) holds where the
+// combined friction exceeds tan(20) = 0.36.
+TEST_P(Friction, CombinedFrictionDecidesWhetherABoxSlidesDownARamp) {
+    PhysicsScene scene;
+    const Quaternion tilt = AngleAxis(20.0f, Vectors::right);
+    PhysicsScene::StaticBox("Ramp", Vector3(0, 0, 0), Vector3(10, 1, 10), tilt);
+    const Vector3 start = tilt * Vector3(0, 0.5f + 0.25f, 0);
+    GameObject* object = GameObject::Create("Box");
+    object->transform().SetPositionAndRotation(start, tilt);
+    auto* collider = object->AddComponent<BoxCollider>();
+    collider->SetSize(Vector3(0.5f));
+    PhysicMaterial material;
+    material.friction = GetParam().boxFriction;
+    material.frictionCombine = GetParam().combine;
+    collider->SetMaterial(material);
+    object->AddComponent<Rigidbody>();
+    scene.Seconds(1.0);
+    const float travelled = Distance(object->transform().position(), start);
+    if (GetParam().slides) {
+        EXPECT_GT(travelled, 0.2f);
+    } else {
+        EXPECT_LT(travelled, 0.05f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Materials, Friction,
+                         testing::Values(FrictionCase{0.6f, PhysicMaterialCombine::Average, false},
+                                         FrictionCase{0.0f, PhysicMaterialCombine::Average, true},
+                                         FrictionCase{0.0f, PhysicMaterialCombine::Minimum, true},
+                                         FrictionCase{0.0f, PhysicMaterialCombine::Maximum,
+                                                      false}));
+
 }  // namespace
 }  // namespace physics_tests
