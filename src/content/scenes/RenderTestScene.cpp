@@ -164,11 +164,15 @@ void AddFountainAndTrail() {
     trail->endColor = Color{1.0f, 0.9f, 0.2f, 0.0f};
 }
 
-// Focused on the red box, so the wall behind it softens, with darkened corners.
+// Focused on the red box, so the wall behind it softens, with darkened corners
+// and a little extra colour.
 void AddPostProcessing() {
     auto* volume = GameObject::Create("Post-processing")->AddComponent<engine::PostProcessVolume>();
     volume->vignette.active = true;
     volume->vignette.intensity = 0.3f;
+    volume->colorAdjustments.active = true;
+    volume->colorAdjustments.contrast = 8.0f;
+    volume->colorAdjustments.saturation = 15.0f;
     volume->depthOfField.active = true;
     volume->depthOfField.focusDistance =
         engine::Distance(render_test::kCameraPosition, render_test::kRedBoxPosition);

@@ -82,10 +82,9 @@ void DrawList::AddRenderer(Renderer& renderer, Camera& camera, Pass pass,
 }
 
 void DrawList::BuildOpaqueBatches(std::vector<Item>& items) {
+    // Nearest first within each batch, so the depth test spares the pixels behind.
     auto batchKey = [](const Item& item) {
-        const bool instanced = item.material->enableInstancing;
-        return std::make_tuple(item.mesh->id(), item.subMesh, item.material,
-                               instanced ? 0.0f : item.distance);
+        return std::make_tuple(item.mesh->id(), item.subMesh, item.material, item.distance);
     };
     std::stable_sort(items.begin(), items.end(),
                      [&](const Item& a, const Item& b) { return batchKey(a) < batchKey(b); });

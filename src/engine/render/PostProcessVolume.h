@@ -27,6 +27,19 @@ struct DepthOfField {
     float aperture = 5.6f;
 };
 
+// The picture's overall grading.
+struct ColorAdjustments {
+    bool active = false;
+    // In stops: +1 doubles the brightness.
+    float postExposure = 0.0f;
+    // -100..100: 0 leaves the picture as it is, -100 flattens it to mid grey.
+    float contrast = 0.0f;
+    // -100..100: -100 is black and white, +100 twice as colourful.
+    float saturation = 0.0f;
+    // Multiplies every pixel.
+    Color colorFilter = Colors::white;
+};
+
 // Full-screen effects applied to every camera that renders to the screen
 // while the volume is enabled on an active object. With several, the one
 // enabled last wins.
@@ -39,6 +52,7 @@ public:
     float weight = 1.0f;
     Vignette vignette;
     DepthOfField depthOfField;
+    ColorAdjustments colorAdjustments;
 };
 
 }  // namespace engine

@@ -171,9 +171,6 @@ void RenderDevice::DrawCamera(RenderWorld& world, Camera& camera, const RenderTa
         case CameraClearFlags::Nothing:
             break;
     }
-    if (camera.clearFlags == CameraClearFlags::Skybox) {
-        DrawSky(world, camera);
-    }
     pass.visible.Collect(world.renderers(), camera, camera.frustum(), DrawList::Pass::Main);
     UploadInstances(pass.visible.matrices());
     surface_->Use();
@@ -181,6 +178,11 @@ void RenderDevice::DrawCamera(RenderWorld& world, Camera& camera, const RenderTa
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     DrawBatches(pass.visible.opaque(), *surface_, true);
+    // After the opaque surfaces, so the sky is shaded only where it shows.
+    if (camera.clearFlags == CameraClearFlags::Skybox) {
+        DrawSky(world, camera);
+        surface_->Use();
+    }
     DrawBatches(pass.visible.transparent(), *surface_, true);
     SetBlending(BlendMode::Opaque);
 }
@@ -236,8 +238,12 @@ void RenderDevice::DrawShadowMap(RenderWorld& world, Camera& camera, CameraPass&
 void RenderDevice::DrawSky(RenderWorld& world, const Camera& camera) {
     const RenderSettings& settings = world.settings();
     const Light* sun = world.sun();
-    glDisable(GL_DEPTH_TEST);
+    // The sky lies on the far plane: it passes the depth test only where
+    // nothing was drawn.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     sky_->Use();
     sky_->Set("uClipToWorld", glm::inverse(camera.viewProjectionMatrix()));
@@ -250,7 +256,6 @@ void RenderDevice::DrawSky(RenderWorld& world, const Camera& camera) {
     glBindVertexArray(emptyVertexArray_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++drawCalls_;
-    glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
 }
 
@@ -332,6 +337,7 @@ void RenderDevice::ApplyMaterial(const Material& material) {
     const Vector2 offset = material.GetTextureOffset("_MainTex");
     program.Set("uMainTexST", Vector4(scale, offset));
     const std::shared_ptr<Texture> texture = material.mainTexture();
+    program.Set("uHasMainTex", texture ? 1 : 0);
     const int anisotropy = RenderWorld::Get().quality().anisotropicFiltering ? maxAnisotropy_ : 1;
     glActiveTexture(GL_TEXTURE0 + kMainTexUnit);
     glBindTexture(GL_TEXTURE_2D,
@@ -411,6 +417,15 @@ void RenderDevice::DrawPostProcess(RenderWorld& world, const Camera* lastCamera)
         post_->Set("uMaxBlur", kMaxBlurTexels);
         post_->Set("uNear", lastCamera->nearClipPlane);
         post_->Set("uFar", lastCamera->farClipPlane);
+    }
+    const bool grading = volume && volume->colorAdjustments.active;
+    post_->Set("uColorAdjustments", grading ? 1 : 0);
+    if (grading) {
+        const ColorAdjustments& adjust = volume->colorAdjustments;
+        post_->Set("uExposure", adjust.postExposure);
+        post_->Set("uContrast", std::clamp(adjust.contrast, -100.0f, 100.0f) / 100.0f);
+        post_->Set("uSaturation", std::clamp(adjust.saturation, -100.0f, 100.0f) / 100.0f);
+        post_->Set("uColorFilter", adjust.colorFilter);
     }
     if (vignette) {
         post_->Set("uVignetteColor", volume->vignette.color);

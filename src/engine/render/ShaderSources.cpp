@@ -25,7 +25,11 @@ out vec4 vShadowPosition;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     vWorldPosition = world.xyz;
-    vNormal = transpose(inverse(mat3(aModel))) * aNormal;
+    // The cofactor matrix is the inverse transpose up to a positive factor
+    // (after the sign fix for mirrored instances), and far cheaper per vertex.
+    mat3 m = mat3(aModel);
+    mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    vNormal = cofactor * aNormal * sign(dot(m[0], cross(m[1], m[2])));
     vUv = aUv * uMainTexST.xy + uMainTexST.zw;
     vColor = aColor;
     vShadowPosition = uShadowMatrix * world;
@@ -46,6 +50,7 @@ in vec4 vColor;
 in vec4 vShadowPosition;
 
 uniform sampler2D uMainTex;
+uniform int uHasMainTex;
 uniform sampler2DShadow uShadowMap;
 
 uniform vec4 uBaseColor;
@@ -101,13 +106,13 @@ float SunShadow(vec3 normal) {
     // Slopes facing away from the sun need more bias against self-shadowing.
     float slope = 1.0 - clamp(dot(normal, uTowardsSun), 0.0, 1.0);
     coords.z -= 0.0015 + 0.004 * slope;
+    // Four bilinear comparisons half a texel apart: a soft 3x3 texel footprint.
     float lit = 0.0;
-    for (int y = -1; y <= 1; ++y) {
-        for (int x = -1; x <= 1; ++x) {
-            lit += texture(uShadowMap, vec3(coords.xy + vec2(x, y) * uShadowTexel, coords.z));
-        }
+    for (int i = 0; i < 4; ++i) {
+        vec2 offset = vec2(float(i & 1), float(i >> 1)) - 0.5;
+        lit += texture(uShadowMap, vec3(coords.xy + offset * uShadowTexel, coords.z));
     }
-    return mix(1.0, lit / 9.0, uShadowStrength);
+    return mix(1.0, lit * 0.25, uShadowStrength);
 }
 
 vec3 Specular(vec3 normal, vec3 towardsLight, vec3 towardsEye, vec3 lightColor) {
@@ -121,6 +126,9 @@ vec3 AdditionalLight(int index, vec3 normal, vec3 towardsEye, vec3 albedo) {
     float distanceSquared = max(dot(offset, offset), 1e-4);
     float range = uLightPosition[index].w;
     float ratio = distanceSquared / (range * range);
+    if (ratio >= 1.0) {
+        return vec3(0.0);
+    }
     float window = clamp(1.0 - ratio * ratio, 0.0, 1.0);
     float attenuation = window * window / (1.0 + distanceSquared);
     vec3 towardsLight = offset * inversesqrt(distanceSquared);
@@ -152,7 +160,11 @@ void main() {
     if (uDissolve > 0.0 && DissolveNoise(vUv * 24.0) < uDissolve) {
         discard;
     }
-    vec4 surface = texture(uMainTex, vUv) * uBaseColor * vColor;
+    vec4 surface = uBaseColor * vColor;
+    // Most city surfaces are plain colour; skip the sampling they do not need.
+    if (uHasMainTex == 1) {
+        surface *= texture(uMainTex, vUv);
+    }
     vec3 color = surface.rgb;
     if (uLit == 1) {
         vec3 normal = normalize(vNormal);
@@ -238,7 +250,20 @@ uniform vec3 uVignetteColor;
 uniform float uVignetteIntensity;
 uniform float uVignetteSmoothness;
 uniform float uWeight;
+uniform int uColorAdjustments;
+uniform float uExposure;
+uniform float uContrast;
+uniform float uSaturation;
+uniform vec3 uColorFilter;
 layout(location = 0) out vec4 outColor;
+
+vec3 Grade(vec3 color) {
+    color *= exp2(uExposure);
+    color = (color - 0.5) * (1.0 + uContrast) + 0.5;
+    float luminance = dot(color, vec3(0.2126, 0.7152, 0.0722));
+    color = mix(vec3(luminance), color, 1.0 + uSaturation);
+    return max(color * uColorFilter, 0.0);
+}
 
 float LinearDepth(vec2 uv) {
     float ndc = texture(uDepth, uv).r * 2.0 - 1.0;
@@ -275,6 +300,9 @@ void main() {
     vec3 color = texture(uScene, vScreen).rgb;
     if (uDepthOfField == 1) {
         color = DepthOfField(color);
+    }
+    if (uColorAdjustments == 1) {
+        color = mix(color, Grade(color), uWeight);
     }
     if (uVignette == 1) {
         vec2 fromCenter = (vScreen - 0.5) * 2.0;

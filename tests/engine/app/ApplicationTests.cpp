@@ -51,10 +51,25 @@ TEST(ApplicationOptions, ReadsEveryOption) {
     EXPECT_EQ(parsed.options->picturesDir, "/tmp/photos");
 }
 
+TEST(ApplicationOptions, ReadsTheWindowOptions) {
+    engine::ParsedOptions parsed =
+        Parse({"--window", "800x600", "--fullscreen", "--screenshot", "/tmp/shot.png"});
+    ASSERT_TRUE(parsed.options);
+    EXPECT_FALSE(parsed.options->headless);
+    EXPECT_EQ(parsed.options->windowWidth, 800);
+    EXPECT_EQ(parsed.options->windowHeight, 600);
+    EXPECT_TRUE(parsed.options->fullscreen);
+    EXPECT_EQ(parsed.options->screenshot, "/tmp/shot.png");
+}
+
 TEST(ApplicationOptions, BadOptionsStopWithAMessageAndNonZeroStatus) {
     for (auto options :
          {std::vector<const char*>{"--no-such-option"}, std::vector<const char*>{"--frames", "-3"},
-          std::vector<const char*>{"--frames", "many"}, std::vector<const char*>{"--seed"}}) {
+          std::vector<const char*>{"--frames", "many"}, std::vector<const char*>{"--seed"},
+          std::vector<const char*>{"--window", "800"},
+          std::vector<const char*>{"--window", "0x600"},
+          std::vector<const char*>{"--window", "800x600x"},
+          std::vector<const char*>{"--headless", "--screenshot", "shot.png"}}) {
         Arguments arguments({});
         arguments.values.insert(arguments.values.end(), options.begin(), options.end());
         std::ostringstream out;
