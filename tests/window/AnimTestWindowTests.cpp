@@ -60,6 +60,9 @@ int CountPixels(const engine::Image& image, PixelPosition around, int radius,
 bool Reddish(const Rgb& c) {
     return c.r > 90 && c.r > 2 * c.g && c.r > 2 * c.b;
 }
+bool Skin(const Rgb& c) {
+    return c.r > c.g && c.g > c.b && c.r * 10 > c.b * 13;
+}
 bool Greenish(const Rgb& c) {
     return c.g > 60 && c.g > c.r + 30 && c.g > c.b + 15;
 }
@@ -94,15 +97,12 @@ window_testing::WindowRunResult AnimTestWindow::run_;
 // Chest, face and legs of the walker each show their own colour where the
 // standing figure projects, and the ground beside it is plain ground.
 TEST_F(AnimTestWindow, TheWalkerStandsWhereItProjects) {
-    const Rgb chest =
-        AverageColor(picture(), Project({0.0f, 1.22f, 0.1f}).x, Project({0.0f, 1.22f, 0.1f}).y, 2);
+    const PixelPosition chestPoint = Project({0.0f, 1.22f, 0.1f});
+    const Rgb chest = AverageColor(picture(), chestPoint.x, chestPoint.y, 2);
     EXPECT_TRUE(Reddish(chest)) << Describe(chest);
-    const PixelPosition facePoint = Project({0.0f, 1.66f, 0.11f});
-    const Rgb face = AverageColor(picture(), facePoint.x, facePoint.y, 1);
-    // Skin: warm, red above green above blue.
-    EXPECT_GT(face.g, face.b) << Describe(face);
-    EXPECT_GT(face.r, face.g) << Describe(face);
-    EXPECT_GT(face.r * 10, face.b * 13) << Describe(face);
+    // The face: warm skin, red above green above blue, over most of the head
+    // (a highlight or an eye may take a few pixels).
+    EXPECT_GT(CountPixels(picture(), Project({0.0f, 1.63f, 0.1f}), 8, Skin), 150);
     const PixelPosition thighPoint = Project({0.1f, 0.7f, 0.08f});
     const Rgb thigh = AverageColor(picture(), thighPoint.x, thighPoint.y, 1);
     EXPECT_GT(thigh.b, thigh.r + 20) << Describe(thigh);
