@@ -62,6 +62,8 @@ struct BlendMotion {
 struct AnimatorState {
     std::string name;
     int nameHash = 0;
+    // Hash of "Layer.State".
+    int fullPathHash = 0;
     std::string tag;
     int tagHash = 0;
     MotionKind kind = MotionKind::Clip;

@@ -114,6 +114,7 @@ bool AnimatorControllerReader::ReadLayer(const nlohmann::json& data) {
         if (layer.FindState(state.nameHash) >= 0) {
             return Fail("repeats state", state.name);
         }
+        state.fullPathHash = StringToHash(layer.name + "." + state.name);
         layer.states.push_back(std::move(state));
     }
     if (layer.states.empty()) {

@@ -223,7 +223,7 @@ AnimatorStateInfo LayerPlayer::InfoOf(const Playback& playback,
     }
     const AnimatorState& state = layer_->states[playback.state];
     info.shortNameHash = state.nameHash;
-    info.fullPathHash = StringToHash(layer_->name + "." + state.name);
+    info.fullPathHash = state.fullPathHash;
     info.tagHash = state.tagHash;
     info.normalizedTime = playback.normalizedTime;
     info.length = StateLength(state, parameters);
