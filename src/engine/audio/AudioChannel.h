@@ -48,8 +48,6 @@ public:
     int sampleOffset() const;
     void SetSampleOffset(int offset);
 
-    uint32_t id() const { return source_; }
-
     // Starts several channels on the same sample.
     static void PlayTogether(std::span<AudioChannel* const> channels);
 

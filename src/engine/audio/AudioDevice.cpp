@@ -225,7 +225,6 @@ void AudioDevice::CompleteRequests() {
 
 AudioFrame AudioDevice::PrepareFrame() {
     AudioFrame frame;
-    frame.buffers = buffers_.get();
     frame.frequency = frequency_;
     frame.samplesThisFrame = TakeSamplesOwed();
     const double lead =

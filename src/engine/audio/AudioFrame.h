@@ -6,11 +6,8 @@
 
 namespace engine {
 
-class AudioBufferCache;
-
 // What the audio phase of one frame tells every playing sound.
 struct AudioFrame {
-    AudioBufferCache* buffers = nullptr;
     int frequency = 0;
     bool hasListener = false;
     Vector3 listenerPosition{0.0f};

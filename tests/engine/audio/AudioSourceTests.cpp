@@ -1,6 +1,7 @@
 #include "AudioTestWorld.h"
 #include "SignalAnalysis.h"
 
+#include "engine/audio/AudioBufferCache.h"
 #include "engine/audio/DistanceAttenuation.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/Transform.h"
@@ -257,5 +258,21 @@ INSTANTIATE_TEST_SUITE_P(Levels, AudioSourceLevels,
                                            LevelCase{"ListenerMuted", 0.0f, 0.0f, true, 0.0},
                                            LevelCase{"NoListener", 1.0f, 0.0f, false, 0.0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AudioSourcePlayback, BuffersOfClipsThatAreGoneAreReleased) {
+    AudioTestWorld audio;
+    engine::AudioSource& source = audio.AddSource("Jukebox", Vector3(0.0f));
+    for (int song = 0; song < 5; ++song) {
+        source.clip = AudioTestWorld::SineClip(200.0 + 100.0 * song, kAmplitude, 0.1);
+        source.Play();
+        audio.world().Step();
+        source.Stop();
+    }
+    source.clip.reset();
+    source.clip = AudioTestWorld::SineClip(900.0, kAmplitude, 0.1);
+    source.Play();
+    // The last clip, and at most the one before it, still held by a stopped channel.
+    EXPECT_LE(engine::AudioDevice::Get().buffers().bufferCount(), 2);
+}
 
 }  // namespace
