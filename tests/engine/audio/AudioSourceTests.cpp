@@ -259,6 +259,33 @@ INSTANTIATE_TEST_SUITE_P(Levels, AudioSourceLevels,
                                            LevelCase{"NoListener", 1.0f, 0.0f, false, 0.0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct PitchCase {
+    float pitch;
+    double expectedFrequency;
+};
+
+class AudioSourcePitch : public ::testing::TestWithParam<PitchCase> {};
+
+TEST_P(AudioSourcePitch, PitchScalesTheFrequencyAndZeroIsSilent) {
+    AudioTestWorld audio;
+    engine::AudioSource& source = audio.AddSource("Tone", Vector3(0.0f));
+    source.clip = AudioTestWorld::SineClip(440.0, kAmplitude, 1.0);
+    source.loop = true;
+    source.pitch = GetParam().pitch;
+    source.Play();
+    std::vector<float> heard = audio.RecordChannel(0.25, 0);
+    if (GetParam().expectedFrequency == 0.0) {
+        EXPECT_LT(audio_testing::Rms(heard), 1e-6);
+        return;
+    }
+    EXPECT_NEAR(audio_testing::DominantFrequency(heard, AudioTestWorld::kRate, 50, 2000),
+                GetParam().expectedFrequency, 2.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pitches, AudioSourcePitch,
+                         ::testing::Values(PitchCase{0.5f, 220.0}, PitchCase{1.5f, 660.0},
+                                           PitchCase{2.0f, 880.0}, PitchCase{0.0f, 0.0}));
+
 TEST(AudioSourcePlayback, BuffersOfClipsThatAreGoneAreReleased) {
     AudioTestWorld audio;
     engine::AudioSource& source = audio.AddSource("Jukebox", Vector3(0.0f));

@@ -94,6 +94,25 @@ TEST(EngineSoundSynth, ExteriorSoundFadesWithDistance) {
     EXPECT_NEAR(levelAt(8.0f) / levelAt(4.0f), 0.5, 0.03);
 }
 
+TEST(EngineSoundSynth, SameInputsMixTheSameSoundEveryRun) {
+    const auto ride = [] {
+        AudioTestWorld audio;
+        auto* synth =
+            engine::GameObject::Create("Engine")->AddComponent<engine::EngineSoundSynth>();
+        synth->gasPedal = true;
+        std::vector<float> mix;
+        for (float rpm : {1500.0f, 4000.0f, 8100.0f}) {
+            synth->rpm = rpm;
+            std::vector<float> part = audio.Record(0.2);
+            mix.insert(mix.end(), part.begin(), part.end());
+        }
+        return mix;
+    };
+    const std::vector<float> first = ride();
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first, ride());
+}
+
 TEST(EngineSoundGenerator, SoundIsMadeOfTheFiringHarmonicsNotOneSine) {
     const float rpm = 3000.0f;
     const double fundamental = EngineSoundGenerator::FiringFrequency(rpm, kCylinders);
