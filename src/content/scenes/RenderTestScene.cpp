@@ -180,9 +180,29 @@ void AddPostProcessing() {
     volume->depthOfField.aperture = 2.0f;
 }
 
+// A camera above the scene drawing into a texture that a screen on a post
+// shows: how minimaps and photo previews are made.
+void AddOverheadMonitor() {
+    auto picture = std::make_shared<engine::RenderTexture>(256, 256);
+    GameObject* overhead = GameObject::Create("Overhead Camera");
+    overhead->transform().SetPosition({0.0f, 14.0f, 1.0f});
+    overhead->transform().SetRotation(engine::Euler(90.0f, 0.0f, 0.0f));
+    auto* camera = overhead->AddComponent<engine::Camera>();
+    camera->depth = -1.0f;
+    camera->SetTargetTexture(picture);
+
+    auto screen = std::make_shared<engine::Material>(engine::Shader::Find("Unlit"));
+    screen->SetMainTexture(picture);
+    GameObject* monitor =
+        AddShape("Monitor", ProceduralMeshes::Plane(1.6f, 1.6f), screen, {-3.2f, 2.6f, 5.7f});
+    // The plane faces up; stood on its edge it faces the main camera.
+    monitor->transform().SetRotation(engine::Euler(-90.0f, 0.0f, 0.0f));
+}
+
 }  // namespace
 
 void BuildRenderTestScene(engine::Scene&) {
+    AddOverheadMonitor();
     AddPostProcessing();
     AddCameraAndLights();
     AddGroundAndWall();

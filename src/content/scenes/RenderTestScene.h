@@ -18,8 +18,9 @@ inline constexpr float kRedBoxSide = 1.5f;
 }  // namespace render_test
 
 // A textured ground with lit, shadow-casting shapes, an emissive ring, a point
-// light, a particle fountain, a ball trailing a ribbon, a transparent pane, and
-// depth of field with a vignette.
+// light, a particle fountain, a ball trailing a ribbon, a transparent pane, a
+// monitor showing an overhead camera's picture, and depth of field with a
+// vignette.
 void BuildRenderTestScene(engine::Scene& scene);
 
 }  // namespace content
