@@ -73,7 +73,7 @@ void CameraController::Start() {
         if (CameraVehicle* target = TargetVehicle.get()) {
             Initialize(target);
         } else {
-            gameObject()->SetActive(false);
+            Uninitialize();
         }
     }
     if (ChangeViewButton* control = UserControl.get()) {
