@@ -286,6 +286,28 @@ INSTANTIATE_TEST_SUITE_P(Pitches, AudioSourcePitch,
                          ::testing::Values(PitchCase{0.5f, 220.0}, PitchCase{1.5f, 660.0},
                                            PitchCase{2.0f, 880.0}, PitchCase{0.0f, 0.0}));
 
+TEST(AudioListenerChoice, TheListenerEnabledLastIsHeardAndTheSecondIsReported) {
+    AudioTestWorld audio;
+    engine::AudioSource& source = audio.AddSource("Tone", Vector3(0.0f, 0.0f, 2.0f));
+    source.clip = AudioTestWorld::SineClip(440.0, kAmplitude, 1.0);
+    source.spatialBlend = 1.0f;
+    source.Play();
+    const double nearLevel = audio_testing::Rms(audio.RecordChannel(0.1, 0));
+    engine::GameObject* far = engine::GameObject::Create("FarCamera");
+    // Looking back at the source, so that only the distance differs.
+    far->transform().SetPositionAndRotation(Vector3(0.0f, 0.0f, 42.0f),
+                                            engine::Euler(0.0f, 180.0f, 0.0f));
+    far->AddComponent<engine::AudioListener>();
+    // OpenAL glides to new gains over a few milliseconds; measure after that.
+    audio.world().StepSeconds(0.05);
+    const double farLevel = audio_testing::Rms(audio.RecordChannel(0.1, 0));
+    EXPECT_NEAR(farLevel / nearLevel, 2.0 / 40.0, 0.005);
+    EXPECT_TRUE(audio.world().log().Contains(engine::LogLevel::Warning, "2 audio listeners"));
+    far->SetActive(false);
+    audio.world().StepSeconds(0.05);
+    EXPECT_NEAR(audio_testing::Rms(audio.RecordChannel(0.1, 0)), nearLevel, 1e-3);
+}
+
 TEST(AudioSourcePlayback, BuffersOfClipsThatAreGoneAreReleased) {
     AudioTestWorld audio;
     engine::AudioSource& source = audio.AddSource("Jukebox", Vector3(0.0f));
