@@ -63,7 +63,7 @@ void AddTrunk(std::vector<Shape>& shapes) {
     shapes.push_back(Box(UpperChest, {0.38f, 0.18f, 0.21f}, {0.0f, 0.07f, 0.0f}, Part::Shirt));
     shapes.push_back(Limb(Neck, Head, 0.05f, Part::Skin));
     shapes.push_back(Ball(Head, 0.103f, {0.0f, 0.055f, 0.012f}, Part::Skin));
-    shapes.push_back(Ball(Head, 0.11f, {0.0f, 0.07f, -0.022f}, Part::Hair, "Hair"));
+    shapes.push_back(Ball(Head, 0.108f, {0.0f, 0.08f, 0.0f}, Part::Hair, "Hair"));
     shapes.push_back(
         Box(Head, {0.025f, 0.035f, 0.03f}, {0.0f, 0.045f, 0.108f}, Part::Skin, "Nose"));
     shapes.push_back(Ball(LeftEye, 0.014f, {0.0f, 0.0f, 0.02f}, Part::Eyes));
