@@ -225,3 +225,25 @@ TEST(BipedIK, TargetRotationTurnsTheHand) {
 }
 
 }  // namespace
+
+namespace {
+
+// Moves its object in LateUpdate, as a vehicle's grip does when the vehicle
+// settles after the frame's updates.
+class LateMover : public engine::Behaviour {
+public:
+    Vector3 to{0.0f};
+    void LateUpdate() override { transform().SetPosition(to); }
+};
+
+TEST(BipedIK, SolvesAfterLateUpdateOnTheTargetsOfThatFrame) {
+    HeadlessWorld world;
+    IKRig rig;
+    Transform& target = rig.Aim(Limb::LeftArm, {0.0f, -0.2f, 0.3f});
+    auto* mover = target.gameObject()->AddComponent<LateMover>();
+    mover->to = rig.Joint(HumanBone::LeftUpperArm) + Vector3{-0.1f, -0.1f, 0.35f};
+    world.Step();
+    EXPECT_LT(engine::Distance(rig.Joint(HumanBone::LeftHand), mover->to), 0.01f);
+}
+
+}  // namespace
