@@ -19,6 +19,7 @@
 namespace engine {
 
 std::atomic<bool> Application::quitRequested_{false};
+std::atomic<int> Application::exitStatus_{0};
 ApplicationOptions Application::currentOptions_;
 
 namespace {
@@ -83,6 +84,7 @@ int Application::RunWorld(const ApplicationOptions& options, WindowBackend* wind
     Log::Info("Empina starts {} with seed {}", window ? "in a window" : "headless", seed);
 
     quitRequested_ = false;
+    exitStatus_ = 0;
     auto previousHandler = std::signal(SIGINT, OnInterrupt);
 
     int result = 0;
@@ -122,6 +124,9 @@ int Application::RunWorld(const ApplicationOptions& options, WindowBackend* wind
                 window->Present();
             }
             elapsed += frameTime;
+        }
+        if (result == 0) {
+            result = exitStatus_;
         }
         if (result == 0 && !options.screenshot.empty() &&
             !ScreenCapture::CaptureScreenshot(options.screenshot)) {

@@ -23,6 +23,12 @@ public:
 
     // Ends the run after the current frame.
     static void Quit() { quitRequested_ = true; }
+    // Ends the run after the current frame with a non-zero exit status: a
+    // failure the game found while starting (an unknown vehicle name, say).
+    static void Fail(int exitStatus) {
+        exitStatus_ = exitStatus;
+        quitRequested_ = true;
+    }
 
     // The options of the run in progress (defaults outside a run), for the game
     // options that only the game understands, such as the vehicle to drive.
@@ -37,6 +43,7 @@ private:
     InputSetup input_;
 
     static std::atomic<bool> quitRequested_;
+    static std::atomic<int> exitStatus_;
     static ApplicationOptions currentOptions_;
 };
 

@@ -62,6 +62,11 @@ ParsedOptions ParseApplicationOptions(int argc, const char* const* argv, std::os
     cli.add_option("--record-input", options.recordInput,
                    "Record the player's input to FILE as an input script")
         ->type_name("FILE");
+    cli.add_option("--vehicle", options.vehicle, "Drive this vehicle (car, bike, ...)")
+        ->type_name("NAME");
+    cli.add_option("--telemetry", options.telemetry,
+                   "Write the player vehicle's state per fixed step to this CSV file")
+        ->type_name("FILE.csv");
     cli.add_flag("--mobile", options.mobile,
                  "Simulate a phone: mouse and touches are touches, I/J/K/L tilt the device");
 

@@ -27,6 +27,10 @@ struct ApplicationOptions {
     // Input events replayed at their times, and the file the player's input is recorded to.
     std::string inputScript;
     std::string recordInput;
+    // The game's own options: the vehicle the player drives (a template name,
+    // empty for the scene's default) and a CSV of its state per fixed step.
+    std::string vehicle;
+    std::string telemetry;
     // Simulates a phone: the mouse and SDL touches become touches, keys tilt the accelerometer.
     bool mobile = false;
 };

@@ -1,0 +1,155 @@
+#include "game/vehicle/VehicleController.h"
+
+#include "game/vehicle/B.h"
+#include "game/vehicle/Wheel.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
+#include "engine/render/MeshRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+
+namespace {
+
+constexpr float kMetresPerSecondToKmh = 3.6f;
+constexpr float kMetresPerSecondToMph = 2.2369363f;
+constexpr float kMinSqrSpeedForAngle = 0.01f;
+constexpr float kMinSpeedForDirection = 1.0f;
+
+}  // namespace
+
+void VehicleController::Awake() {
+    engine::Behaviour::Awake();
+    rb_ = GetComponent<engine::Rigidbody>();
+    if (rb_ && COM) {
+        rb_->SetCenterOfMass(transform().InverseTransformPoint(COM->position()));
+    }
+    MeasureBounds();
+}
+
+void VehicleController::MeasureBounds() {
+    // Measured upright so that the box is the vehicle's own, not its pose's.
+    const engine::Quaternion rotation = transform().rotation();
+    transform().SetRotation(engine::Quaternions::identity);
+
+    auto renderers = GetComponentsInChildren<engine::MeshRenderer>(true);
+    if (renderers.empty()) {
+        engine::Log::Error("[{}] vehicle without renderers has no bounds", name());
+    }
+    engine::Bounds merged;
+    engine::MeshRenderer* largest = nullptr;
+    float largestSize = -1.0f;
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        const engine::Bounds box = renderers[i]->bounds();
+        if (i == 0) {
+            merged = box;
+        } else {
+            merged.Encapsulate(box);
+        }
+        const float size = engine::SqrMagnitude(box.size());
+        if (size > largestSize) {
+            largestSize = size;
+            largest = renderers[i];
+        }
+    }
+    bounds_.center = transform().InverseTransformPoint(merged.center);
+    bounds_.extents = merged.extents;
+    const engine::Vector3 edges = merged.size();
+    size_ = std::max({edges.x, edges.y, edges.z});
+    if (BaseViews.empty() && largest != nullptr) {
+        BaseViews = {engine::Ref<engine::MeshRenderer>(largest)};
+    }
+    transform().SetRotation(rotation);
+}
+
+void VehicleController::FixedUpdate() {
+    MeasureMotion();
+    vehicleIsGrounded_ = AnyWheelGrounded();
+}
+
+void VehicleController::MeasureMotion() {
+    prevVelocityAngle_ = velocityAngle_;
+    if (!rb_) {
+        return;
+    }
+    const engine::Vector3 velocity = rb_->velocity();
+    currentSpeed_ = engine::Magnitude(velocity);
+    engine::Vector3 local = transform().InverseTransformDirection(velocity);
+    local.y = 0.0f;
+    velocityAngle_ = engine::SqrMagnitude(local) > kMinSqrSpeedForAngle
+                         ? -engine::SignedAngle(engine::Normalized(local), engine::Vectors::forward,
+                                                engine::Vectors::up)
+                         : 0.0f;
+}
+
+bool VehicleController::AnyWheelGrounded() const {
+    for (const auto& wheel : Wheels) {
+        if (wheel && wheel->IsGrounded()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int VehicleController::VehicleDirection() const {
+    if (currentSpeed_ < kMinSpeedForDirection) {
+        return 0;
+    }
+    return std::abs(velocityAngle_) < 90.0f ? 1 : -1;
+}
+
+float VehicleController::SpeedInHour() const {
+    const bool miles = B::GameSettings().EnumMeasurementSystem == MeasurementSystem::Mile;
+    return currentSpeed_ * (miles ? kMetresPerSecondToMph : kMetresPerSecondToKmh);
+}
+
+bool VehicleController::VehicleIsVisible() {
+    const float now = engine::Time::time();
+    // The first question is always answered: a fresh vehicle must not read as
+    // hidden for its first half second.
+    if (visibilityChecked_ && now - lastCheckVisibleTime_ < kVisibilityCheckInterval) {
+        return vehicleIsVisible_;
+    }
+    vehicleIsVisible_ = AnyBaseViewVisible();
+    lastCheckVisibleTime_ = now;
+    visibilityChecked_ = true;
+    return vehicleIsVisible_;
+}
+
+bool VehicleController::AnyBaseViewVisible() const {
+    for (const auto& view : BaseViews) {
+        if (view && view->isVisible()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void VehicleController::ResetVehicle() {
+    BeforeResetVehicleAction.Invoke();
+    if (rb_) {
+        rb_->SetVelocity(engine::Vectors::zero);
+        rb_->SetAngularVelocity(engine::Vectors::zero);
+        const float heading = engine::EulerAngles(rb_->rotation()).y;
+        rb_->SetPosition(rb_->position() + engine::Vectors::up * kResetLift);
+        rb_->SetRotation(engine::AngleAxis(heading, engine::Vectors::up));
+    }
+    AfterResetVehicleAction.Invoke();
+}
+
+void VehicleController::OnCollisionEnter(const engine::Collision& collision) {
+    CollisionAction.Invoke(*this, collision);
+}
+
+void VehicleController::OnCollisionStay(const engine::Collision& collision) {
+    CollisionStayAction.Invoke(*this, collision);
+}
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#include "game/vehicle/VehicleTelemetry.h"
+
+#include "game/vehicle/CarController.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+
+namespace game {
+
+namespace {
+
+// Euler angles read in [0, 360); telemetry is easier to read around zero.
+float Signed(float degrees) {
+    return engine::Mathf::DeltaAngle(0.0f, degrees);
+}
+
+}  // namespace
+
+VehicleTelemetry::~VehicleTelemetry() {
+    Close();
+}
+
+bool VehicleTelemetry::Open(const std::string& path, CarController* vehicle) {
+    Close();
+    vehicle_ = vehicle;
+    file_ = std::fopen(path.c_str(), "w");
+    if (file_ == nullptr) {
+        engine::Log::Error("Telemetry: cannot write {}", path);
+        return false;
+    }
+    std::fprintf(file_, "%s\n", kHeader);
+    return true;
+}
+
+void VehicleTelemetry::FixedUpdate() {
+    CarController* car = vehicle_.get();
+    if (file_ == nullptr || car == nullptr) {
+        return;
+    }
+    const engine::Vector3 position = car->transform().position();
+    const engine::Vector3 angles = car->transform().eulerAngles();
+    std::fprintf(file_, "%.2f,%.3f,%d,%.0f,%.2f,%.2f,%.2f,%d,%.2f,%.3f,%.3f,%.3f,%.2f,%.2f,%.2f\n",
+                 engine::Time::fixedTime(), car->CurrentSpeed(), car->CurrentGear(),
+                 car->EngineRPM(), car->CurrentAcceleration(), car->CurrentBrake(),
+                 car->CurrentSteerAngle, car->VehicleIsGrounded() ? 1 : 0, car->VelocityAngle(),
+                 position.x, position.y, position.z, Signed(angles.y), Signed(angles.x),
+                 Signed(angles.z));
+}
+
+void VehicleTelemetry::OnDestroy() {
+    Close();
+    engine::Behaviour::OnDestroy();
+}
+
+void VehicleTelemetry::Close() {
+    if (file_ != nullptr) {
+        std::fclose(file_);
+        file_ = nullptr;
+    }
+}
+
+}  // namespace game
