@@ -22,15 +22,18 @@ void AudioEmitter::Play(std::shared_ptr<const AudioClip> clip, int startSample, 
     }
     std::vector<AudioChannel*> started;
     for (bool positioned : {false, true}) {
-        const bool needed = positioned ? parameters.NeedsPositioned(canPosition())
-                                       : parameters.NeedsFlat(canPosition());
-        if (needed) {
+        if (Needs(positioned, parameters)) {
             AudioChannel& channel = MakeChannel(positioned, loop, parameters);
             channel.SetSampleOffset(startSample);
             started.push_back(&channel);
         }
     }
     AudioChannel::PlayTogether(started);
+}
+
+bool AudioEmitter::Needs(bool positioned, const EmitterParameters& parameters) const {
+    return positioned ? parameters.NeedsPositioned(canPosition())
+                      : parameters.NeedsFlat(canPosition());
 }
 
 AudioChannel& AudioEmitter::MakeChannel(bool positioned, bool loop,
@@ -59,11 +62,9 @@ void AudioEmitter::Apply(const EmitterParameters& parameters, bool loop) {
     const bool playing = isPlaying();
     const int position = samplePosition();
     for (bool positioned : {false, true}) {
-        const bool needed = positioned ? parameters.NeedsPositioned(canPosition())
-                                       : parameters.NeedsFlat(canPosition());
         if (auto& channel = Slot(positioned)) {
             ApplyTo(*channel, loop, parameters);
-        } else if (needed && playing) {
+        } else if (playing && Needs(positioned, parameters)) {
             AudioChannel& added = MakeChannel(positioned, loop, parameters);
             added.SetSampleOffset(position);
             added.Play();

@@ -40,6 +40,7 @@ private:
     std::unique_ptr<AudioChannel>& Slot(bool positioned) {
         return positioned ? positioned_ : flat_;
     }
+    bool Needs(bool positioned, const EmitterParameters& parameters) const;
     AudioChannel& MakeChannel(bool positioned, bool loop, const EmitterParameters& parameters);
     void ApplyTo(AudioChannel& channel, bool loop, const EmitterParameters& parameters) const;
     bool canPosition() const { return clip_ && clip_->channels() == 1; }

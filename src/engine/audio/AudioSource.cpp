@@ -85,9 +85,16 @@ void AudioSource::MixFrame(const AudioFrame& frame) {
     }
 }
 
-void AudioSource::Play() {
+bool AudioSource::CanPlay() const {
     if (!isActiveAndEnabled()) {
         Log::Warning("AudioSource '{}': cannot play while disabled or inactive", name());
+        return false;
+    }
+    return true;
+}
+
+void AudioSource::Play() {
+    if (!CanPlay()) {
         return;
     }
     AudioDevice& device = AudioDevice::Get();
@@ -136,8 +143,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShotClip, float volu
         Log::Warning("AudioSource '{}': PlayOneShot without a clip", name());
         return;
     }
-    if (!isActiveAndEnabled()) {
-        Log::Warning("AudioSource '{}': cannot play while disabled or inactive", name());
+    if (!CanPlay()) {
         return;
     }
     AudioDevice& device = AudioDevice::Get();
@@ -164,16 +170,22 @@ int AudioSource::timeSamples() const {
     return startSample_;
 }
 
+const AudioClip* AudioSource::TimedClip() const {
+    // The clip under way, else the one the next Play starts.
+    if (main_ && main_->clip()) {
+        return main_->clip().get();
+    }
+    return clip.get();
+}
+
 float AudioSource::time() const {
-    const auto& playing = main_ ? main_->clip() : nullptr;
-    const AudioClip* timed = playing ? playing.get() : clip.get();
+    const AudioClip* timed = TimedClip();
     return timed ? static_cast<float>(timeSamples()) / static_cast<float>(timed->frequency())
                  : 0.0f;
 }
 
 void AudioSource::SetTime(float seconds) {
-    const auto& playing = main_ ? main_->clip() : nullptr;
-    const AudioClip* timed = playing ? playing.get() : clip.get();
+    const AudioClip* timed = TimedClip();
     if (!timed || std::isnan(seconds)) {
         return;
     }

@@ -67,6 +67,9 @@ private:
     // The frame as it stands between audio phases, for sounds started in Update.
     AudioFrame CurrentFrame() const;
     float Gain(float volumeScale) const;
+    const AudioClip* TimedClip() const;
+    // False, with a warning, while the source is disabled or inactive.
+    bool CanPlay() const;
 
     std::unique_ptr<AudioEmitter> main_;
     std::vector<OneShot> oneShots_;
