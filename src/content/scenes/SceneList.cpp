@@ -4,6 +4,7 @@
 #include "content/scenes/CameraTestScene.h"
 #include "content/scenes/RenderTestScene.h"
 #include "content/scenes/StartScene.h"
+#include "content/scenes/TestTrackScene.h"
 #include "content/scenes/UiTestScene.h"
 #include "engine/core/SceneManager.h"
 
@@ -15,6 +16,7 @@ void RegisterScenes() {
     engine::SceneManager::RegisterScene(91, "anim-test", BuildAnimTestScene);
     engine::SceneManager::RegisterScene(92, "ui-test", BuildUiTestScene);
     engine::SceneManager::RegisterScene(93, "camera-test", BuildCameraTestScene);
+    engine::SceneManager::RegisterScene(94, "test-track", BuildTestTrackScene);
 }
 
 }  // namespace content

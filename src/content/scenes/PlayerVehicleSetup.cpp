@@ -1,0 +1,61 @@
+#include "content/scenes/PlayerVehicleSetup.h"
+
+#include "game/vehicle/CarController.h"
+#include "game/vehicle/KeyCarControl.h"
+#include "game/vehicle/VehicleTelemetry.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+#include <iostream>
+
+namespace content {
+
+namespace {
+
+constexpr int kUnknownVehicleStatus = 2;
+
+std::string KnownNames(const std::vector<PlayerVehicleSetup::Candidate>& vehicles) {
+    std::string names;
+    for (const auto& candidate : vehicles) {
+        names += (names.empty() ? "" : ", ") + candidate.name;
+    }
+    return names;
+}
+
+void Equip(engine::GameObject& vehicle) {
+    auto* car = vehicle.GetComponent<game::CarController>();
+    if (car == nullptr) {
+        return;
+    }
+    car->SetIsPlayerVehicle(true);
+    if (!car->CarControl()) {
+        car->SetCarControl(vehicle.AddComponent<game::KeyCarControl>());
+    }
+    const std::string& telemetry = engine::Application::CurrentOptions().telemetry;
+    if (!telemetry.empty()) {
+        vehicle.AddComponent<game::VehicleTelemetry>()->Open(telemetry, car);
+    }
+}
+
+}  // namespace
+
+engine::GameObject* PlayerVehicleSetup::Choose(const std::vector<Candidate>& vehicles,
+                                               const std::string& defaultName) {
+    const std::string& asked = engine::Application::CurrentOptions().vehicle;
+    const std::string& wanted = asked.empty() ? defaultName : asked;
+    for (const auto& candidate : vehicles) {
+        if (candidate.name == wanted && candidate.vehicle != nullptr) {
+            Equip(*candidate.vehicle);
+            return candidate.vehicle;
+        }
+    }
+    const std::string known = KnownNames(vehicles);
+    engine::Log::Error("Unknown vehicle '{}'; known vehicles: {}", wanted, known);
+    std::cerr << "empina: unknown vehicle '" << wanted << "'; known vehicles: " << known << "\n";
+    engine::Application::Fail(kUnknownVehicleStatus);
+    return nullptr;
+}
+
+}  // namespace content

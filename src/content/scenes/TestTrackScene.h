@@ -1,0 +1,15 @@
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+namespace content {
+
+// A proving ground for vehicles: a large asphalt area with a marked straight
+// of 760 m, a skid pad circle, patches of sand, dirt and gravel, two ramps
+// and a low wall. The chosen vehicle (--vehicle) starts at the foot of the
+// straight, facing along it (+z).
+void BuildTestTrackScene(engine::Scene& scene);
+
+}  // namespace content

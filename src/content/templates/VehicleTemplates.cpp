@@ -1,0 +1,14 @@
+#include "content/templates/VehicleTemplates.h"
+
+#include "content/templates/CarTemplate.h"
+#include "content/templates/GroundDetectionTemplate.h"
+#include "game/vehicle/TemplateCatalog.h"
+
+namespace content {
+
+void RegisterVehicleTemplates() {
+    game::TemplateCatalog::Register(CarTemplate());
+    game::TemplateCatalog::Register(GroundDetectionTemplate());
+}
+
+}  // namespace content
