@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Template.h"
+
+namespace content {
+
+// The player object: a PlayerController with the vehicle input as the one
+// component it binds along. The desktop variant reads the input map, so keys
+// and a gamepad both drive; the phone variant is driven by the on-screen
+// controls and reads only the fixed keys.
+const engine::Template& PlayerControllerTemplate();
+const engine::Template& MobilePlayerControllerTemplate();
+
+// Makes both variants known to the game by the names the settings asset uses.
+void RegisterPlayerControllerTemplates();
+
+}  // namespace content
