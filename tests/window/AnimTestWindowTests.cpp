@@ -10,7 +10,6 @@
 
 #include <cmath>
 #include <functional>
-#include <string>
 
 using engine::Vector3;
 using window_testing::AverageColor;
@@ -63,12 +62,11 @@ bool Reddish(const Rgb& c) {
 bool Skin(const Rgb& c) {
     return c.r > c.g && c.g > c.b && c.r * 10 > c.b * 13;
 }
+bool Bluish(const Rgb& c) {
+    return c.b > 40 && c.b > c.r + 20 && c.b > c.g + 10;
+}
 bool Greenish(const Rgb& c) {
     return c.g > 60 && c.g > c.r + 30 && c.g > c.b + 15;
-}
-
-std::string Describe(const Rgb& c) {
-    return std::to_string(c.r) + " " + std::to_string(c.g) + " " + std::to_string(c.b);
 }
 
 class AnimTestWindow : public testing::Test {
@@ -95,20 +93,17 @@ protected:
 window_testing::WindowRunResult AnimTestWindow::run_;
 
 // Chest, face and legs of the walker each show their own colour where the
-// standing figure projects, and the ground beside it is plain ground.
+// standing figure projects (counted over an area: the reaching hand passes in
+// front of the chest, a highlight or an eye takes a few pixels of the face),
+// and the ground beside it is plain ground.
 TEST_F(AnimTestWindow, TheWalkerStandsWhereItProjects) {
-    const PixelPosition chestPoint = Project({0.0f, 1.22f, 0.1f});
-    const Rgb chest = AverageColor(picture(), chestPoint.x, chestPoint.y, 2);
-    EXPECT_TRUE(Reddish(chest)) << Describe(chest);
-    // The face: warm skin, red above green above blue, over most of the head
-    // (a highlight or an eye may take a few pixels).
+    EXPECT_GT(CountPixels(picture(), Project({0.0f, 1.22f, 0.1f}), 10, Reddish), 150);
     EXPECT_GT(CountPixels(picture(), Project({0.0f, 1.63f, 0.1f}), 8, Skin), 150);
-    const PixelPosition thighPoint = Project({0.1f, 0.7f, 0.08f});
-    const Rgb thigh = AverageColor(picture(), thighPoint.x, thighPoint.y, 1);
-    EXPECT_GT(thigh.b, thigh.r + 20) << Describe(thigh);
+    EXPECT_GT(CountPixels(picture(), Project({0.1f, 0.7f, 0.08f}), 4, Bluish), 60);
     const PixelPosition groundPoint = Project({1.6f, 0.0f, 1.6f});
     EXPECT_EQ(CountPixels(picture(), groundPoint, 6, Reddish), 0);
     EXPECT_EQ(CountPixels(picture(), groundPoint, 6, Greenish), 0);
+    EXPECT_EQ(CountPixels(picture(), groundPoint, 6, Bluish), 0);
 }
 
 // The whole red shirt is there, not a stray pixel: a torso's worth of it.
