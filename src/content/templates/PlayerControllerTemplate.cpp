@@ -1,7 +1,9 @@
 #include "content/templates/PlayerControllerTemplate.h"
 
 #include "game/control/CarControllerInput.h"
+#include "game/control/GameController.h"
 #include "game/control/PlayerController.h"
+#include "game/vehicle/CarController.h"
 #include "game/vehicle/TemplateCatalog.h"
 
 #include "engine/core/GameObject.h"
@@ -38,6 +40,16 @@ const engine::Template& MobilePlayerControllerTemplate() {
 void RegisterPlayerControllerTemplates() {
     game::TemplateCatalog::Register(PlayerControllerTemplate());
     game::TemplateCatalog::Register(MobilePlayerControllerTemplate());
+}
+
+engine::GameObject* CreateGameController(engine::GameObject* playerVehicle) {
+    RegisterPlayerControllerTemplates();
+    engine::GameObject* object = engine::GameObject::Create("GameController");
+    auto* controller = object->AddComponent<game::GameController>();
+    if (playerVehicle) {
+        controller->SetPlayerCar1(playerVehicle->GetComponent<game::CarController>());
+    }
+    return object;
 }
 
 }  // namespace content

@@ -2,6 +2,10 @@
 
 #include "engine/core/Template.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace content {
 
 // The player object: a PlayerController with the vehicle input as the one
@@ -13,5 +17,10 @@ const engine::Template& MobilePlayerControllerTemplate();
 
 // Makes both variants known to the game by the names the settings asset uses.
 void RegisterPlayerControllerTemplates();
+
+// The vehicle scene's controller, which puts the player into the given
+// vehicle (or, without one, into the scene's first car) before the first
+// frame. Registers the player-controller templates it creates the player from.
+engine::GameObject* CreateGameController(engine::GameObject* playerVehicle);
 
 }  // namespace content

@@ -33,6 +33,8 @@ public:
 
     InitializePlayer* Player1() const { return player1_.get(); }
     CarController* PlayerCar1() const { return playerCar1_.get(); }
+    // The car the player starts in, when set before the first frame.
+    void SetPlayerCar1(CarController* car) { playerCar1_ = car; }
     bool SplitScreen() const { return false; }
 
     void SetNextCar();
