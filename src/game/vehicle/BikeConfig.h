@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/math/AnimationCurve.h"
+
+namespace game {
+
+// Lean, air and crash settings of a two-wheeler, filled on its template.
+struct BikeConfig {
+    // Lean in degrees per unit of steering, sampled with speed in m/s.
+    engine::AnimationCurve SpeedRollAngle;
+    // Roll rate in radians per second, sampled with the absolute lean error in degrees.
+    engine::AnimationCurve RollAngualrLimit;
+    // Sideways wheel offset at 90 degrees of lean; zeroed before the first frame.
+    float WheelOffsetInMaxRoll = 0.1f;
+    float MaxHeightDiffWheelsForChangeCom = 1.0f;
+    float MaxPitchAngularInAir = 2.0f;
+    // Yaw rate per unit of steering while the front wheel is in the air.
+    float MaxYawAngularInAir = 2.0f;
+    float MaxReverseSpeedForCrash = 5.0f;
+    // Squared change of local velocity in one step that counts as a crash.
+    float MaxSqrGForceForCrash = 100.0f;
+    // Reverse speed in m/s at full brake pedal in reverse gear.
+    float TargetReverseSpeed = 3.0f;
+};
+
+}  // namespace game
