@@ -50,6 +50,10 @@ struct EventCase {
     int ends;
 };
 
+void PrintTo(const EventCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class EventCrossings : public testing::TestWithParam<EventCase> {};
 
 TEST_P(EventCrossings, FireOncePerCrossing) {

@@ -43,6 +43,10 @@ struct BadControllerCase {
     std::string logged;
 };
 
+void PrintTo(const BadControllerCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class InvalidController : public testing::TestWithParam<BadControllerCase> {};
 
 TEST_P(InvalidController, IsRefusedWithAnError) {

@@ -54,6 +54,10 @@ struct LookCase {
     float expectedHeadTurn;
 };
 
+void PrintTo(const LookCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class LookAtClamp : public testing::TestWithParam<LookCase> {};
 
 TEST_P(LookAtClamp, TurnsTheHeadNoFurtherThanTheClamp) {

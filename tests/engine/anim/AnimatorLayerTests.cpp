@@ -49,6 +49,10 @@ struct LayerCase {
     float leftHand;
 };
 
+void PrintTo(const LayerCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class LayerBlend : public testing::TestWithParam<LayerCase> {};
 
 TEST_P(LayerBlend, MovesOnlyTheMaskedBonesItKeys) {

@@ -74,6 +74,10 @@ struct ScriptCase {
     std::vector<std::string> script;
 };
 
+void PrintTo(const ScriptCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class StateMachineScript : public testing::TestWithParam<ScriptCase> {};
 
 TEST_P(StateMachineScript, ReachesEachExpectedState) {
@@ -310,6 +314,10 @@ struct SpeedCase {
     float rate;
     float animatorSpeed;
 };
+
+void PrintTo(const SpeedCase& c, std::ostream* os) {
+    *os << c.stateSpeed << " x " << c.rate << " x " << c.animatorSpeed;
+}
 
 class PlaybackSpeed : public testing::TestWithParam<SpeedCase> {};
 

@@ -85,6 +85,10 @@ struct ReachCase {
     Vector3 bendGoal;
 };
 
+void PrintTo(const ReachCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ReachableTarget : public testing::TestWithParam<ReachCase> {};
 
 TEST_P(ReachableTarget, IsReachedWithTheMiddleJointTowardsTheBendGoal) {
@@ -146,6 +150,10 @@ struct WeightCase {
     // How far from the animated hand towards the target the hand ends.
     float fraction;
 };
+
+void PrintTo(const WeightCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SolverWeights : public testing::TestWithParam<WeightCase> {};
 

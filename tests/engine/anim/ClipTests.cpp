@@ -44,6 +44,10 @@ struct SampleCase {
     float spinePitch;
 };
 
+void PrintTo(const SampleCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ClipSampling : public testing::TestWithParam<SampleCase> {};
 
 TEST_P(ClipSampling, InterpolatesBetweenKeys) {
@@ -91,6 +95,10 @@ struct BadClipCase {
     nlohmann::json data;
     std::string logged;
 };
+
+void PrintTo(const BadClipCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class InvalidClip : public testing::TestWithParam<BadClipCase> {};
 

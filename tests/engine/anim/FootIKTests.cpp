@@ -52,6 +52,10 @@ struct GroundCase {
     float rightGround;
 };
 
+void PrintTo(const GroundCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class FootPlacement : public testing::TestWithParam<GroundCase> {};
 
 TEST_P(FootPlacement, PlantsEachAnkleAboveItsGround) {
