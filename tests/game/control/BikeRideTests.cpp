@@ -1,0 +1,92 @@
+#include "game/control/CarControllerInput.h"
+#include "game/control/ControlTestRig.h"
+#include "game/vehicle/BikeTestRig.h"
+
+#include "engine/core/GameObject.h"
+
+#include <gtest/gtest.h>
+
+namespace control_tests {
+namespace {
+
+using engine::KeyCode;
+using vehicle_tests::BikeTestRig;
+
+// The player's motorcycle at 10 m/s with the throttle key held.
+struct Ride {
+    Ride() {
+        input->Initialize(bike);
+        rig.Seconds(0.5f);
+        BikeTestRig::Launch(*bike, 10.0f);
+        ControlTestRig::Press(KeyCode::W);
+        rig.Seconds(0.5f);
+    }
+    // Holds the wheelie key until the front is up to `map`, then lets it go.
+    bool LiftTo(float map) {
+        ControlTestRig::Press(KeyCode::X);
+        for (int step = 0; step < 100 && bike->Wheelie.Map < map; ++step) {
+            rig.Steps(1);
+        }
+        ControlTestRig::Release(KeyCode::X);
+        return bike->Wheelie.Map >= map;
+    }
+
+    BikeTestRig rig;
+    game::BikeController* bike = rig.AddBike({.player = true});
+    game::CarControllerInput* input =
+        engine::GameObject::Create("Input")->AddComponent<game::CarControllerInput>();
+};
+
+TEST(BikeRide, TheWheelieKeyLiftsTheFrontWithTheThrottleOpen) {
+    Ride ride;
+    ControlTestRig::Release(KeyCode::W);
+    ride.rig.Steps(1);
+    ControlTestRig::Press(KeyCode::X);
+    ride.rig.Steps(1);
+    EXPECT_TRUE(ride.bike->Wheelie.BoolTimeWheeli);
+    EXPECT_FLOAT_EQ(ride.input->Acceleration(), 1.0f) << "the key opens the throttle by itself";
+    ride.rig.Seconds(0.8f);
+    EXPECT_TRUE(ride.bike->Wheelie.ButtonWheeli);
+    EXPECT_GT(ride.bike->Wheelie.Map, 0.3f);
+    ControlTestRig::Release(KeyCode::X);
+    ride.rig.Steps(1);
+    EXPECT_FALSE(ride.bike->Wheelie.BoolTimeWheeli);
+    EXPECT_FLOAT_EQ(ride.input->Acceleration(), 0.0f);
+}
+
+TEST(BikeRide, PressingTheAcceleratorAgainHoldsTheWheelieThatLettingGoDrops) {
+    for (bool stabilise : {false, true}) {
+        Ride ride;
+        ASSERT_TRUE(ride.LiftTo(0.4f));
+        const float released = ride.bike->Wheelie.Map;
+        ControlTestRig::Release(KeyCode::W);
+        ride.rig.Steps(1);
+        if (stabilise) {
+            ControlTestRig::Press(KeyCode::W);
+        }
+        ride.rig.Steps(1);
+        EXPECT_EQ(ride.bike->Wheelie.Stabilization, stabilise);
+        ride.rig.Seconds(0.5f);
+        if (stabilise) {
+            EXPECT_GE(ride.bike->Wheelie.Map, released - 0.02f);
+        } else {
+            EXPECT_LT(ride.bike->Wheelie.Map, released - 0.1f);
+        }
+    }
+}
+
+TEST(BikeRide, TheBrakeBringsTheFrontDown) {
+    Ride ride;
+    ASSERT_TRUE(ride.LiftTo(0.4f));
+    ControlTestRig::Release(KeyCode::W);
+    ControlTestRig::Press(KeyCode::S);
+    ride.rig.Steps(1);
+    EXPECT_TRUE(ride.bike->Wheelie.BrakeWheeli);
+    EXPECT_TRUE(ride.bike->Wheelie.OnBrake);
+    ride.rig.Seconds(1.5f);
+    EXPECT_LT(ride.bike->Wheelie.Map, 0.05f);
+    EXPECT_FALSE(ride.bike->Wheelie.InCrash);
+}
+
+}  // namespace
+}  // namespace control_tests
