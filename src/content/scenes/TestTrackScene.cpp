@@ -6,6 +6,7 @@
 #include "content/scenes/TrackChaseCamera.h"
 #include "content/templates/CarTemplate.h"
 #include "content/templates/GroundDetectionTemplate.h"
+#include "content/templates/PlayerControllerTemplate.h"
 #include "content/templates/VehicleTemplates.h"
 #include "game/vehicle/GroundType.h"
 #include "game/vehicle/ObjectGroundEntity.h"
@@ -35,7 +36,7 @@ using engine::Vector3;
 // Ground is laid in tiles: wheel rays stay precise on shapes of moderate size.
 constexpr float kTileSize = 100.0f;
 constexpr int kTilesAcross = 3;
-constexpr int kTilesAlong = 9;
+constexpr int kTilesAlong = 25;
 constexpr float kTrackStartZ = -100.0f;
 constexpr float kStraightLength = 760.0f;
 constexpr float kStraightWidth = 12.0f;
@@ -168,6 +169,7 @@ void BuildTestTrackScene(engine::Scene&) {
     GameObject* car = engine::Object::Instantiate(CarTemplate(), Vector3(0, 0.6f, 0),
                                                   engine::Quaternions::identity);
     GameObject* player = PlayerVehicleSetup::Choose({{CarTemplate().name(), car}}, "car");
+    CreateGameController(player);
     BuildLightAndCamera(player);
 }
 

@@ -7,9 +7,9 @@ class Scene;
 namespace content {
 
 // A proving ground for vehicles: a large asphalt area with a marked straight
-// of 760 m, a skid pad circle, patches of sand, dirt and gravel, two ramps
-// and a low wall. The chosen vehicle (--vehicle) starts at the foot of the
-// straight, facing along it (+z).
+// of 760 m (and 2.5 km of plain asphalt for top-speed runs), a skid pad circle, patches of sand,
+// dirt and gravel, two ramps and a low wall. The chosen vehicle (--vehicle) starts at the foot of
+// the straight, facing along it (+z).
 void BuildTestTrackScene(engine::Scene& scene);
 
 }  // namespace content

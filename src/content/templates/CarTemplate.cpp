@@ -183,7 +183,7 @@ GameObject* Build() {
     GameObject* root = GameObject::Create("car");
     auto* rigidbody = root->AddComponent<engine::Rigidbody>();
     rigidbody->SetMass(Number(body, "Mass", 1200, problems));
-    rigidbody->SetDrag(Number(body, "Drag", 0.015f, problems));
+    rigidbody->SetDrag(Number(body, "Drag", 0.03f, problems));
     rigidbody->SetAngularDrag(Number(body, "AngularDrag", 0.4f, problems));
     auto* box = root->AddComponent<engine::BoxCollider>();
     box->SetSize(Vector(body, "ColliderSize", {1.8f, 0.55f, 4.1f}, problems));

@@ -2,7 +2,6 @@
 #include "game/vehicle/CarController.h"
 #include "game/vehicle/GroundDetection.h"
 #include "game/vehicle/ICarControl.h"
-#include "game/vehicle/KeyCarControl.h"
 #include "game/vehicle/Wheel.h"
 
 #include "engine/app/Application.h"
@@ -45,7 +44,10 @@ public:
         content::RegisterScenes();
         world_.runtime().LoadFirstScene(engine::SceneManager::IndexOf("test-track"));
         car = engine::Object::FindObjectOfType<game::CarController>();
+        // The scene's own control source binds in its first frame; the test's takes over after.
+        world_.Step(1, kStep);
         if (car != nullptr) {
+            EXPECT_NE(car->CarControl(), nullptr) << "the scene gives the player's car a control";
             control = car->gameObject()->AddComponent<HeldControl>();
             car->SetCarControl(control);
         }
@@ -62,7 +64,6 @@ TEST(VehicleTestTrack, CarStandsOnAsphaltWithItsKeysAsControl) {
     TestTrack track;
     ASSERT_NE(track.car, nullptr);
     EXPECT_TRUE(track.car->IsPlayerVehicle());
-    EXPECT_NE(track.car->GetComponent<game::KeyCarControl>(), nullptr);
     EXPECT_NE(game::GroundDetection::Instance(), nullptr);
     track.Seconds(1.0);
     EXPECT_TRUE(track.car->VehicleIsGrounded());
@@ -136,12 +137,14 @@ TEST(VehicleTestTrack, TelemetryWritesOneRowPerFixedStep) {
     std::getline(csv, header);
     EXPECT_EQ(header,
               "t,speed,gear,rpm,throttle,brake,steer,grounded,velocity_angle,pos_x,pos_y,pos_z,yaw,"
-              "pitch,roll");
+              "pitch,roll,wheeli,map,map_angle,debug_wheeli,real_wheelie,raspagem,in_crash,"
+              "is_pressing_x,button_wheeli,stabilization,retornar,current_force,tail_wear");
+    const auto columns = std::count(header.begin(), header.end(), ',');
     int rows = 0;
     std::string row;
     while (std::getline(csv, row)) {
         ++rows;
-        EXPECT_EQ(std::count(row.begin(), row.end(), ','), 14) << row;
+        EXPECT_EQ(std::count(row.begin(), row.end(), ','), columns) << row;
     }
     EXPECT_EQ(rows, 25) << "30 frames of 1/60 s hold 25 fixed steps";
 }
