@@ -7,6 +7,8 @@
 #include "game/vehicle/TemplateCatalog.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
@@ -278,6 +280,28 @@ TEST(PlayerController, DestroyingItClearsThePlayerVehicle) {
     engine::Object::DestroyImmediate(scene.Player()->gameObject());
     EXPECT_FALSE(scene.cars[0]->IsPlayerVehicle());
     EXPECT_EQ(PlayerController::Instance(), nullptr);
+}
+
+}  // namespace
+}  // namespace control_tests
+
+namespace control_tests {
+namespace {
+
+TEST(GameController, RestartLoadsTheActiveSceneAgain) {
+    testing_support::HeadlessWorld world;
+    static int builds = 0;
+    builds = 0;
+    engine::SceneManager::RegisterScene(60, "control-restart", [](engine::Scene&) {
+        ++builds;
+        engine::GameObject::Create("GameController")->AddComponent<GameController>();
+    });
+    ASSERT_TRUE(world.runtime().LoadFirstScene(60));
+    world.Step();
+    GameController::Instance()->RestartScene();
+    world.Step();
+    EXPECT_EQ(builds, 2);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), 60);
 }
 
 }  // namespace
