@@ -1,14 +1,8 @@
 #include "WindowRun.h"
 #include "content/scenes/AnimTestScene.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
-#include "engine/render/RenderWorld.h"
-#include "support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
 
 using engine::Vector3;
@@ -22,24 +16,12 @@ constexpr int kHeight = 360;
 
 namespace scene = content::anim_test_scene;
 
-struct PixelPosition {
-    int x;
-    int y;
-};
+using window_testing::PixelPosition;
 
-// Where a world point lands in the screenshot (pixels from the top-left), by
-// the engine's own camera maths for the showcase's camera.
 PixelPosition Project(Vector3 world) {
-    testing_support::HeadlessWorld headless;
-    engine::RenderWorld::Get().SetScreenSize(kWidth, kHeight);
-    engine::GameObject* object = engine::GameObject::Create("Camera");
-    object->transform().SetPosition(scene::kCameraPosition);
-    object->transform().LookAt(scene::kCameraTarget);
-    auto* camera = object->AddComponent<engine::Camera>();
-    camera->fieldOfView = scene::kCameraFieldOfView;
-    const Vector3 screen = camera->WorldToScreenPoint(world);
-    return {static_cast<int>(std::lround(screen.x)),
-            kHeight - 1 - static_cast<int>(std::lround(screen.y))};
+    return window_testing::ProjectToPixel(
+        {scene::kCameraPosition, scene::kCameraTarget, scene::kCameraFieldOfView}, kWidth, kHeight,
+        world);
 }
 
 int CountPixels(const engine::Image& image, PixelPosition around, int radius,

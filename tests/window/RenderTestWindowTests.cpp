@@ -1,14 +1,7 @@
 #include "WindowRun.h"
 #include "content/scenes/RenderTestScene.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
-#include "engine/render/RenderWorld.h"
-#include "support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>
-
-#include <cmath>
 
 using engine::Vector3;
 using window_testing::AverageColor;
@@ -19,24 +12,13 @@ namespace {
 constexpr int kWidth = 640;
 constexpr int kHeight = 360;
 
-// Where a world point lands in the screenshot (pixels from the top-left), by
-// the engine's own camera maths for the scene's camera.
-struct PixelPosition {
-    int x;
-    int y;
-};
+using window_testing::PixelPosition;
 
 PixelPosition ProjectInRenderTest(Vector3 world) {
-    testing_support::HeadlessWorld headless;
-    engine::RenderWorld::Get().SetScreenSize(kWidth, kHeight);
-    engine::GameObject* object = engine::GameObject::Create("Camera");
-    object->transform().SetPosition(content::render_test::kCameraPosition);
-    object->transform().LookAt(content::render_test::kCameraTarget);
-    auto* camera = object->AddComponent<engine::Camera>();
-    camera->fieldOfView = content::render_test::kCameraFieldOfView;
-    const Vector3 screen = camera->WorldToScreenPoint(world);
-    return {static_cast<int>(std::lround(screen.x)),
-            kHeight - 1 - static_cast<int>(std::lround(screen.y))};
+    return window_testing::ProjectToPixel(
+        {content::render_test::kCameraPosition, content::render_test::kCameraTarget,
+         content::render_test::kCameraFieldOfView},
+        kWidth, kHeight, world);
 }
 
 class RenderTestWindow : public testing::Test {

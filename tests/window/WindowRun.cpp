@@ -1,12 +1,18 @@
 #include "WindowRun.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/store/Images.h"
+#include "support/HeadlessWorld.h"
 #include "support/TempFolder.h"
 
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -111,6 +117,20 @@ int LuminanceSpread(const engine::Image& image) {
         brightest = std::max(brightest, sum);
     }
     return std::max(brightest - darkest, 0);
+}
+
+PixelPosition ProjectToPixel(const SceneCamera& camera, int width, int height,
+                             engine::Vector3 world) {
+    testing_support::HeadlessWorld headless;
+    engine::RenderWorld::Get().SetScreenSize(width, height);
+    engine::GameObject* object = engine::GameObject::Create("Camera");
+    object->transform().SetPosition(camera.position);
+    object->transform().LookAt(camera.target);
+    auto* lens = object->AddComponent<engine::Camera>();
+    lens->fieldOfView = camera.fieldOfView;
+    const engine::Vector3 screen = lens->WorldToScreenPoint(world);
+    return {static_cast<int>(std::lround(screen.x)),
+            height - 1 - static_cast<int>(std::lround(screen.y))};
 }
 
 }  // namespace window_testing

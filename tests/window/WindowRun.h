@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Vector.h"
 #include "engine/store/Image.h"
 
 #include <optional>
@@ -41,6 +42,24 @@ public:
     static bool Available();
     static WindowRunResult Run(const WindowRunOptions& options);
 };
+
+struct PixelPosition {
+    int x = 0;
+    int y = 0;
+};
+
+// A scene's fixed camera, as its builder places it.
+struct SceneCamera {
+    engine::Vector3 position;
+    engine::Vector3 target;
+    float fieldOfView = 60.0f;
+};
+
+// Where a world point lands in a width × height screenshot (pixels from the
+// top-left), by the engine's own camera maths, so a test checks the drawing
+// against the same projection the game uses.
+PixelPosition ProjectToPixel(const SceneCamera& camera, int width, int height,
+                             engine::Vector3 world);
 
 // The mean colour of the square of side 2 * radius + 1 around (x, y), pixels
 // counted from the top-left; parts outside the picture are left out.
