@@ -6,6 +6,7 @@
 #include "content/scenes/TrackChaseCamera.h"
 #include "content/templates/CarTemplate.h"
 #include "content/templates/GroundDetectionTemplate.h"
+#include "content/templates/MotorcycleTemplate.h"
 #include "content/templates/PlayerControllerTemplate.h"
 #include "content/templates/VehicleTemplates.h"
 #include "game/vehicle/GroundType.h"
@@ -168,7 +169,11 @@ void BuildTestTrackScene(engine::Scene&) {
     BuildObstacles();
     GameObject* car = engine::Object::Instantiate(CarTemplate(), Vector3(0, 0.6f, 0),
                                                   engine::Quaternions::identity);
-    GameObject* player = PlayerVehicleSetup::Choose({{CarTemplate().name(), car}}, "car");
+    // The motorcycle stands beside the car; --vehicle motorcycle rides it.
+    GameObject* motorcycle = engine::Object::Instantiate(
+        MotorcycleTemplate(), Vector3(3.0f, 0.45f, 0), engine::Quaternions::identity);
+    GameObject* player = PlayerVehicleSetup::Choose(
+        {{CarTemplate().name(), car}, {MotorcycleTemplate().name(), motorcycle}}, "car");
     CreateGameController(player);
     BuildLightAndCamera(player);
 }

@@ -2,6 +2,7 @@
 
 #include "content/templates/CarTemplate.h"
 #include "content/templates/GroundDetectionTemplate.h"
+#include "content/templates/MotorcycleTemplate.h"
 #include "game/vehicle/TemplateCatalog.h"
 
 namespace content {
@@ -9,6 +10,7 @@ namespace content {
 void RegisterVehicleTemplates() {
     game::TemplateCatalog::Register(CarTemplate());
     game::TemplateCatalog::Register(GroundDetectionTemplate());
+    game::TemplateCatalog::Register(MotorcycleTemplate());
 }
 
 }  // namespace content

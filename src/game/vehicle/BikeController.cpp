@@ -386,6 +386,11 @@ void BikeController::UpdateImpactIndicator(float sqrVelocityChange, float dt) {
 
 void BikeController::Crash() {
     Wheelie.InCrash = true;
+    // The rider is thrown: the wheelie button and the hold are let go with them,
+    // or the lift would go on raising a fallen bike.
+    Wheelie.BoolTimeWheeli = false;
+    Wheelie.ButtonWheeli = false;
+    Wheelie.Stabilization = false;
     StopFootpegScrape();
     if (Wheelie.Raspagem) {
         EndTailScrape();

@@ -1,6 +1,7 @@
 #include "game/vehicle/VehicleTelemetry.h"
 
 #include "game/vehicle/CarController.h"
+#include "game/vehicle/Rabeta.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -41,12 +42,22 @@ void VehicleTelemetry::FixedUpdate() {
     }
     const engine::Vector3 position = car->transform().position();
     const engine::Vector3 angles = car->transform().eulerAngles();
-    std::fprintf(file_, "%.2f,%.3f,%d,%.0f,%.2f,%.2f,%.2f,%d,%.2f,%.3f,%.3f,%.3f,%.2f,%.2f,%.2f\n",
+    std::fprintf(file_, "%.2f,%.3f,%d,%.0f,%.2f,%.2f,%.2f,%d,%.2f,%.3f,%.3f,%.3f,%.2f,%.2f,%.2f",
                  engine::Time::fixedTime(), car->CurrentSpeed(), car->CurrentGear(),
                  car->EngineRPM(), car->CurrentAcceleration(), car->CurrentBrake(),
                  car->CurrentSteerAngle, car->VehicleIsGrounded() ? 1 : 0, car->VelocityAngle(),
                  position.x, position.y, position.z, Signed(angles.y), Signed(angles.x),
                  Signed(angles.z));
+    WriteWheelie(*car);
+}
+
+void VehicleTelemetry::WriteWheelie(const CarController& car) {
+    const WheelieSetup& w = car.Wheelie;
+    const float tailWear = w.Rabeta ? w.Rabeta->externalInfluence : 0.0f;
+    std::fprintf(file_, ",%.3f,%.4f,%.4f,%.3f,%.3f,%d,%d,%d,%d,%d,%d,%.4f,%.4f\n", w.Wheeli, w.Map,
+                 w.MapAngle, w.DebugWheeli, w.RealWheelie, w.Raspagem ? 1 : 0, w.InCrash ? 1 : 0,
+                 w.isPressingX ? 1 : 0, w.ButtonWheeli ? 1 : 0, w.Stabilization ? 1 : 0,
+                 w.Retornar ? 1 : 0, w.currentForce, tailWear);
 }
 
 void VehicleTelemetry::OnDestroy() {

@@ -12,13 +12,15 @@ class CarController;
 
 // Writes the state of one vehicle to a CSV file, one row per fixed step:
 // t,speed,gear,rpm,throttle,brake,steer,grounded,velocity_angle,pos_x,pos_y,
-// pos_z,yaw,pitch,roll. Speed is in m/s, angles in degrees (yaw, pitch and
+// pos_z,yaw,pitch,roll, then the wheelie record (angles, flags, lift force and
+// tail wear). Speed is in m/s, angles in degrees (yaw, pitch and
 // roll as Euler angles in -180..180). Later columns are appended at the end.
 class VehicleTelemetry : public engine::Behaviour {
 public:
     static constexpr const char* kHeader =
         "t,speed,gear,rpm,throttle,brake,steer,grounded,velocity_angle,pos_x,pos_y,pos_z,yaw,"
-        "pitch,roll";
+        "pitch,roll,wheeli,map,map_angle,debug_wheeli,real_wheelie,raspagem,in_crash,"
+        "is_pressing_x,button_wheeli,stabilization,retornar,current_force,tail_wear";
 
     ~VehicleTelemetry() override;
 
@@ -31,6 +33,7 @@ public:
 
 private:
     void Close();
+    void WriteWheelie(const CarController& car);
 
     std::FILE* file_ = nullptr;
     engine::Ref<CarController> vehicle_;

@@ -1,0 +1,298 @@
+#include "content/templates/MotorcycleTemplate.h"
+
+#include "content/art/ProceduralMeshes.h"
+#include "game/vehicle/BikeController.h"
+#include "game/vehicle/BikeWheel.h"
+#include "game/vehicle/Rabeta.h"
+#include "game/vehicle/VehicleConfigJson.h"
+
+#include "engine/core/AssetFolder.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/store/JsonFile.h"
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+using game::VehicleConfigJson;
+
+constexpr const char* kTuningFile = "vehicles/bike-street.json";
+constexpr int kSpokes = 6;
+
+using Problems = std::vector<std::string>;
+
+struct Tuning {
+    const nlohmann::json& json;
+    Problems& problems;
+
+    const nlohmann::json& Section(const char* name) const {
+        static const nlohmann::json kEmpty = nlohmann::json::object();
+        auto found = json.is_object() ? json.find(name) : json.end();
+        return (json.is_object() && found != json.end() && found->is_object()) ? *found : kEmpty;
+    }
+    float Number(const char* section, const char* name, float fallback) const {
+        VehicleConfigJson::ReadFloat(Section(section), name, fallback, problems);
+        return fallback;
+    }
+    Vector3 Vector(const char* section, const char* name, Vector3 fallback) const {
+        std::vector<float> values;
+        VehicleConfigJson::ReadFloats(Section(section), name, values, problems);
+        return values.size() == 3 ? Vector3(values[0], values[1], values[2]) : fallback;
+    }
+};
+
+std::shared_ptr<engine::Material> Paint(engine::Color color) {
+    auto material = std::make_shared<engine::Material>();
+    material->SetColor(color);
+    return material;
+}
+
+GameObject* Child(GameObject& parent, const char* name, Vector3 localPosition) {
+    GameObject* child = GameObject::Create(name);
+    child->transform().SetParent(&parent.transform(), false);
+    child->transform().SetLocalPosition(localPosition);
+    return child;
+}
+
+GameObject* Shape(GameObject& parent, const char* name, Vector3 localPosition,
+                  std::shared_ptr<engine::Mesh> mesh, std::shared_ptr<engine::Material> material) {
+    GameObject* shape = Child(parent, name, localPosition);
+    shape->AddComponent<engine::MeshRenderer>(std::move(mesh), std::move(material));
+    return shape;
+}
+
+// A spoked wheel whose axle runs along x; the returned object is the one that spins.
+GameObject* SpokedWheel(GameObject& parent, const char* name, Vector3 localPosition, float radius) {
+    GameObject* wheel = Child(parent, name, localPosition);
+    GameObject* tyre = Shape(*wheel, "Tyre", {0, 0, 0},
+                             ProceduralMeshes::Torus(radius * 0.86f, radius * 0.14f, 24, 8),
+                             Paint({0.07f, 0.07f, 0.07f, 1}));
+    tyre->transform().SetLocalRotation(engine::Euler(0, 0, 90));
+    Shape(*wheel, "Hub", {0, 0, 0}, ProceduralMeshes::Cylinder(radius * 0.12f, 0.12f, 12),
+          Paint({0.6f, 0.6f, 0.62f, 1}))
+        ->transform()
+        .SetLocalRotation(engine::Euler(0, 0, 90));
+    for (int i = 0; i < kSpokes; ++i) {
+        GameObject* spoke = Shape(*wheel, "Spoke", {0, 0, 0},
+                                  ProceduralMeshes::Box({0.015f, radius * 1.5f, 0.015f}),
+                                  Paint({0.75f, 0.75f, 0.78f, 1}));
+        spoke->transform().SetLocalRotation(
+            engine::Euler(180.0f * static_cast<float>(i) / kSpokes, 0, 0));
+    }
+    return wheel;
+}
+
+game::BikeWheel* BuildWheel(GameObject& root, game::BikeController& bike, const Tuning& tuning,
+                            bool front) {
+    const float axle =
+        tuning.Number("Wheels", front ? "FrontAxle" : "RearAxle", front ? 0.7f : -0.7f);
+    GameObject* object = Child(root, front ? "FrontWheel" : "RearWheel", {0, 0, axle});
+    auto* collider = object->AddComponent<engine::WheelCollider>();
+    collider->SetRadius(tuning.Number("Wheels", "Radius", 0.31f));
+    collider->SetMass(tuning.Number("Wheels", "Mass", 12));
+    collider->SetSuspensionDistance(tuning.Number("Wheels", "SuspensionDistance", 0.16f));
+    collider->SetSuspensionSpring({tuning.Number("Wheels", "Spring", 22000),
+                                   tuning.Number("Wheels", "Damper", 2200),
+                                   tuning.Number("Wheels", "TargetPosition", 0.5f)});
+    engine::WheelFrictionCurve forward = collider->forwardFriction();
+    engine::WheelFrictionCurve sideways = collider->sidewaysFriction();
+    for (auto [name, curve] :
+         {std::pair{"ForwardFriction", &forward}, std::pair{"SidewaysFriction", &sideways}}) {
+        const nlohmann::json& section =
+            tuning.Section("Wheels").value(name, nlohmann::json::object());
+        VehicleConfigJson::ReadFloat(section, "extremumSlip", curve->extremumSlip, tuning.problems);
+        VehicleConfigJson::ReadFloat(section, "extremumValue", curve->extremumValue,
+                                     tuning.problems);
+        VehicleConfigJson::ReadFloat(section, "asymptoteSlip", curve->asymptoteSlip,
+                                     tuning.problems);
+        VehicleConfigJson::ReadFloat(section, "asymptoteValue", curve->asymptoteValue,
+                                     tuning.problems);
+        VehicleConfigJson::ReadFloat(section, "stiffness", curve->stiffness, tuning.problems);
+    }
+    collider->SetForwardFriction(forward);
+    collider->SetSidewaysFriction(sideways);
+    auto* wheel = object->AddComponent<game::BikeWheel>();
+    wheel->SteerPercent = front ? 1.0f : 0.0f;
+    wheel->DriveWheel = !front;
+    wheel->HandBrakeWheel = !front;
+    wheel->MaxBrakeTorque =
+        tuning.Number("Wheels", front ? "FrontBrakeTorque" : "RearBrakeTorque", 500);
+    bike.Wheels.emplace_back(wheel);
+    return wheel;
+}
+
+// The visible bike. Its root `View` pivots at the rear tyre's contact, so a
+// wheelie turns it about the point the bike stands on.
+void BuildModel(GameObject& root, game::BikeController& bike, const Tuning& tuning) {
+    const float radius = tuning.Number("Wheels", "Radius", 0.31f);
+    const float front = tuning.Number("Wheels", "FrontAxle", 0.7f);
+    const float rear = tuning.Number("Wheels", "RearAxle", -0.7f);
+    std::vector<float> colour;
+    VehicleConfigJson::ReadFloats(tuning.Section("Body"), "BodyColor", colour, tuning.problems);
+    const auto paint =
+        Paint(colour.size() == 4 ? engine::Color{colour[0], colour[1], colour[2], colour[3]}
+                                 : engine::Color{0.1f, 0.32f, 0.75f, 1});
+    const auto metal = Paint({0.25f, 0.25f, 0.27f, 1});
+    GameObject* view = Child(root, "View", {0, -radius, rear});
+    GameObject* model = Child(*view, "Model", {0, radius, -rear});
+    bike.Wheelie.View = &view->transform();
+
+    Shape(*model, "Frame", {0, 0.42f, 0}, ProceduralMeshes::Box({0.12f, 0.12f, 1.0f}), metal);
+    Shape(*model, "Engine", {0, 0.3f, 0.05f},
+          ProceduralMeshes::RoundedBox({0.3f, 0.3f, 0.4f}, 0.05f), metal);
+    Shape(*model, "Tank", {0, 0.72f, 0.2f},
+          ProceduralMeshes::RoundedBox({0.32f, 0.22f, 0.5f}, 0.08f), paint);
+    Shape(*model, "Seat", {0, 0.74f, -0.25f},
+          ProceduralMeshes::RoundedBox({0.28f, 0.08f, 0.5f}, 0.04f),
+          Paint({0.05f, 0.05f, 0.05f, 1}));
+    Shape(*model, "Exhaust", {0.17f, 0.3f, -0.45f}, ProceduralMeshes::Capsule(0.05f, 0.6f), metal)
+        ->transform()
+        .SetLocalRotation(engine::Euler(80, 0, 0));
+
+    GameObject* tail = Shape(*model, "Tail", {0, 0.72f, -0.6f},
+                             ProceduralMeshes::RoundedBox({0.22f, 0.12f, 0.3f}, 0.04f), paint);
+    auto* wear = tail->AddComponent<game::Rabeta>();
+    wear->vehicleController = &bike;
+    wear->MaterialTalling = tail->GetComponent<engine::MeshRenderer>()->material();
+    wear->MinAngle = tuning.Number("Wheelie", "TailMinAngle", 40);
+    wear->MaxAngle = tuning.Number("Wheelie", "TailMaxAngle", 60);
+    GameObject* light =
+        Shape(*tail, "TailLight", {0, 0, -0.16f}, ProceduralMeshes::Box({0.12f, 0.05f, 0.02f}),
+              Paint({0.8f, 0.05f, 0.05f, 1}));
+    wear->Luz = light->GetComponent<engine::MeshRenderer>();
+    bike.Wheelie.Rabeta = wear;
+    bike.Wheelie.ParticleSystem =
+        Child(*tail, "Sparks", {0, -0.1f, -0.1f})->AddComponent<engine::ParticleSystem>();
+    bike.Wheelie.ParticleEstribo =
+        Child(*model, "FootpegSparks", {0, 0.1f, -0.1f})->AddComponent<engine::ParticleSystem>();
+
+    GameObject* fork = Child(*model, "FrontFork", {0, 0.45f, front});
+    Shape(*fork, "Tubes", {0, 0.1f, -0.05f}, ProceduralMeshes::Box({0.2f, 0.7f, 0.06f}), metal);
+    GameObject* pivot = Child(*fork, "FrontWheelPivot", {0, -0.45f, 0});
+    bike.FrontFork = &fork->transform();
+    bike.Handlebar = &Shape(*model, "Handlebar", {0, 0.95f, front - 0.2f},
+                            ProceduralMeshes::Box({0.7f, 0.04f, 0.04f}), metal)
+                          ->transform();
+    Shape(*model, "Headlight", {0, 0.8f, front + 0.05f}, ProceduralMeshes::Sphere(0.08f),
+          Paint({1, 0.97f, 0.85f, 1}));
+    bike.RearFork = &Shape(*model, "RearFork", {0, 0.32f, -0.15f},
+                           ProceduralMeshes::Box({0.22f, 0.06f, 0.6f}), metal)
+                         ->transform();
+
+    bike.FrontWheel()->WheelView =
+        &SpokedWheel(*pivot, "FrontWheelModel", {0, 0, 0}, radius)->transform();
+    bike.RearWheel()->WheelView =
+        &SpokedWheel(*model, "RearWheelModel", {0, 0, rear}, radius)->transform();
+}
+
+void TuneBike(game::BikeController& bike, const Tuning& tuning) {
+    if (auto name = tuning.json.find("VehicleName");
+        name != tuning.json.end() && name->is_string()) {
+        bike.VehicleName = name->get<std::string>();
+    }
+    VehicleConfigJson::Read(tuning.Section("Engine"), bike.Engine, tuning.problems);
+    VehicleConfigJson::Read(tuning.Section("Steer"), bike.Steer, tuning.problems);
+    VehicleConfigJson::Read(tuning.Section("Gearbox"), bike.Gearbox, tuning.problems);
+    const nlohmann::json& lean = tuning.Section("Bike");
+    VehicleConfigJson::ReadCurve(lean, "SpeedRollAngle", bike.Bike.SpeedRollAngle, tuning.problems);
+    VehicleConfigJson::ReadCurve(lean, "RollAngualrLimit", bike.Bike.RollAngualrLimit,
+                                 tuning.problems);
+    VehicleConfigJson::ReadFloat(lean, "MaxYawAngularInAir", bike.Bike.MaxYawAngularInAir,
+                                 tuning.problems);
+    VehicleConfigJson::ReadFloat(lean, "MaxSqrGForceForCrash", bike.Bike.MaxSqrGForceForCrash,
+                                 tuning.problems);
+    VehicleConfigJson::ReadFloat(lean, "TargetReverseSpeed", bike.Bike.TargetReverseSpeed,
+                                 tuning.problems);
+    VehicleConfigJson::ReadFloat(lean, "ForceMultiplier", bike.forceMultiplier, tuning.problems);
+    game::WheelieSetup& wheelie = bike.Wheelie;
+    const nlohmann::json& lift = tuning.Section("Wheelie");
+    for (auto [name, field] : {std::pair{"AngleRaspagem", &wheelie.AngleRaspagem},
+                               std::pair{"maxWheeli", &wheelie.maxWheeli},
+                               std::pair{"MinMaxWheelie", &wheelie.MinMaxWheelie},
+                               std::pair{"StartMultiplication", &wheelie.StartMultiplication},
+                               std::pair{"EstriboAngle", &wheelie.EstriboAngle},
+                               std::pair{"PositionEstribo", &wheelie.PositionEstribo}}) {
+        VehicleConfigJson::ReadFloat(lift, name, *field, tuning.problems);
+    }
+    wheelie.StartingAngle = wheelie.AngleRaspagem;
+    bike.StartEngineInAwake = true;
+}
+
+nlohmann::json ReadTuning() {
+    auto file = engine::JsonFile::Read(engine::AssetFolder::Resolve(kTuningFile));
+    if (!file.Ok() || !file.value.is_object()) {
+        engine::Log::Error("Motorcycle: cannot read {}; it keeps its built-in tuning", kTuningFile);
+        return nlohmann::json::object();
+    }
+    return file.value;
+}
+
+GameObject* Build() {
+    const nlohmann::json json = ReadTuning();
+    Problems problems;
+    const Tuning tuning{json, problems};
+
+    GameObject* root = GameObject::Create("motorcycle");
+    auto* rigidbody = root->AddComponent<engine::Rigidbody>();
+    rigidbody->SetMass(tuning.Number("Body", "Mass", 190));
+    rigidbody->SetDrag(tuning.Number("Body", "Drag", 0.02f));
+    rigidbody->SetAngularDrag(tuning.Number("Body", "AngularDrag", 0.3f));
+    auto* box = root->AddComponent<engine::BoxCollider>();
+    box->SetSize(tuning.Vector("Body", "ColliderSize", {0.34f, 0.42f, 1.5f}));
+    box->SetCenter(tuning.Vector("Body", "ColliderCenter", {0, 0.58f, 0}));
+    // The handlebar's width keeps a fallen bike off its flat side.
+    Child(*root, "HandlebarCollider", {0, 0.95f, 0.5f})
+        ->AddComponent<engine::BoxCollider>()
+        ->SetSize({0.6f, 0.06f, 0.06f});
+
+    auto* bike = root->AddComponent<game::BikeController>();
+    bike->BoxCollider = box;
+    bike->COM =
+        &Child(*root, "COM", tuning.Vector("Body", "CenterOfMass", {0, 0.28f, 0}))->transform();
+    bike->FrontComPosition = &Child(*root, "FrontComPosition",
+                                    tuning.Vector("Body", "FrontComPosition", {0, 0.2f, 0.35f}))
+                                  ->transform();
+    bike->RearComPosition = &Child(*root, "RearComPosition",
+                                   tuning.Vector("Body", "RearComPosition", {0, 0.42f, -0.35f}))
+                                 ->transform();
+    bike->Wheelie.WheeliHit = &Child(*root, "WheeliHit", {0, 0.25f, 0.85f})->transform();
+    bike->Wheelie.Root = &Child(*root, "CameraRoot", {0, 1.1f, 0})->transform();
+    bike->FirstPersonCameraPos = &Child(*root, "FirstPersonCamera", {0, 1.3f, -0.1f})->transform();
+    bike->FirstPersonCameraPosTwo =
+        &Child(*root, "FirstPersonCameraTwo", {0, 1.7f, -1.2f})->transform();
+    TuneBike(*bike, tuning);
+    BuildWheel(*root, *bike, tuning, true);
+    BuildWheel(*root, *bike, tuning, false);
+    BuildModel(*root, *bike, tuning);
+    for (const std::string& field : problems) {
+        engine::Log::Error("Motorcycle: {} in {} is not valid and keeps its default", field,
+                           kTuningFile);
+    }
+    return root;
+}
+
+}  // namespace
+
+const engine::Template& MotorcycleTemplate() {
+    static const engine::Template source("motorcycle", Build);
+    return source;
+}
+
+}  // namespace content

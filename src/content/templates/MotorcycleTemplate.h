@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/Template.h"
+
+namespace content {
+
+// The player's motorcycle "motorcycle": a body on a front and a rear wheel,
+// the wheelie markers, the visible bike under `View` (frame, tank, seat, tail
+// with its wear accessory and light, fork, swing arm, spoked wheels,
+// handlebar, exhaust) and the scrape sparks. Its tuning is read from
+// data/vehicles/bike-street.json each time one is made.
+const engine::Template& MotorcycleTemplate();
+
+}  // namespace content
