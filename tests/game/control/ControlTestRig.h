@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/vehicle/VehicleTestRig.h"
+#include "game/vehicle/BikeTestRig.h"
 
 #include "engine/input/KeyCode.h"
 
@@ -14,9 +14,9 @@ class VehicleController;
 
 namespace control_tests {
 
-// A vehicle world in which the player-controller template exists: a player
+// A vehicle world (cars and motorcycles) in which the player-controller template exists: a player
 // object with the vehicle input on a child, as the content template builds it.
-class ControlTestRig : public vehicle_tests::VehicleTestRig {
+class ControlTestRig : public vehicle_tests::BikeTestRig {
 public:
     ControlTestRig();
     ~ControlTestRig();

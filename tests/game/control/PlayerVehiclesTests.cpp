@@ -3,6 +3,7 @@
 #include "game/control/GameController.h"
 #include "game/control/PlayerController.h"
 #include "game/vehicle/B.h"
+#include "game/vehicle/BikeController.h"
 #include "game/vehicle/GameSettings.h"
 #include "game/vehicle/TemplateCatalog.h"
 
@@ -302,6 +303,31 @@ TEST(GameController, RestartLoadsTheActiveSceneAgain) {
     world.Step();
     EXPECT_EQ(builds, 2);
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), 60);
+}
+
+}  // namespace
+}  // namespace control_tests
+
+namespace control_tests {
+namespace {
+
+TEST(NextCar, FromTheMotorcycleTheKeysDriveTheCar) {
+    ControlTestRig rig;
+    game::BikeController* bike = rig.AddBike({.position = {0.0f, 0.45f, 0.0f}});
+    CarController* car = rig.AddParkedCar("car", 6.0f);
+    auto* controller = engine::GameObject::Create("GameController")->AddComponent<GameController>();
+    controller->SetPlayerCar1(bike);
+    rig.Seconds(0.5f);
+    ASSERT_EQ(PlayerController::Instance()->Vehicle(), bike);
+    ControlTestRig::Press(KeyCode::N);
+    rig.Steps(1);
+    ControlTestRig::Release(KeyCode::N);
+    ControlTestRig::Press(KeyCode::W);
+    rig.Seconds(2.0f);
+    EXPECT_EQ(car->CarControl(), ControlTestRig::InputOf(*PlayerController::Instance()));
+    EXPECT_EQ(bike->CarControl(), nullptr);
+    EXPECT_FALSE(bike->EngineIsOn());
+    EXPECT_GT(car->CurrentSpeed(), 2.0f);
 }
 
 }  // namespace
