@@ -260,7 +260,9 @@ void WheelCollider::Roll(const Contact& contact, Rigidbody& body, float deltaTim
     const float along = Dot(sliding, forward);
     const float across = Dot(sliding, sideways);
 
-    const float slipAngle = std::atan2(across, std::abs(along));
+    // The same speed floor as the slip ratio: the creep of a parked wheel must
+    // not read as a sideways slide (atan2 of two tiny speeds can be 45 degrees).
+    const float slipAngle = std::atan2(across, std::max(std::abs(along), kSlipSpeedFloor));
     const float sidePeak = sidewaysFriction_.Peak() * sidewaysFriction_.stiffness * load;
     const float forwardPeak = forwardFriction_.Peak() * forwardFriction_.stiffness * load;
     float side = -SignOf(across) * sidewaysFriction_.Evaluate(slipAngle) *

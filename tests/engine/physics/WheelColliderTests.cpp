@@ -78,6 +78,15 @@ TEST(WheelCollider, RigSettlesNearTheSuspensionTarget) {
     EXPECT_LT(Magnitude(rig.body->velocity()), 0.01f);
 }
 
+TEST(WheelCollider, AWheelCreepingMillimetresASecondDoesNotReadAsSliding) {
+    WheelRig rig;
+    rig.Seconds(1.0);
+    rig.body->SetVelocity(Vector3(0.005f, 0, 0.002f));
+    const WheelHit hit = rig.NextHit();
+    EXPECT_LT(std::abs(hit.sidewaysSlip), 0.06f);
+    EXPECT_LT(std::abs(hit.forwardSlip), 0.06f);
+}
+
 TEST(WheelCollider, MotorTorqueDrivesAndFreeRollingSpinMatchesTheGround) {
     WheelRig rig;
     rig.Seconds(1.0);
