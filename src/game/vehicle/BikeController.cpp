@@ -520,16 +520,25 @@ void BikeController::PushFrontDown() {
 void BikeController::Update() {
     CarController::Update();
     currentGear = CurrentGear();
-    ReadKeys();
-    UpdateBodyCollider();
-}
-
-void BikeController::ReadKeys() {
     // Keys steer only the player's own motorcycle, never an AI one.
-    if (!IsPlayerVehicle()) {
+    if (IsPlayerVehicle()) {
+        KZ = engine::Input::GetKey(engine::KeyCode::N);
+    }
+    if (!EngineIsOn()) {
+        if (BoxCollider) {
+            BoxCollider->SetEnabled(true);
+        }
         return;
     }
-    KZ = engine::Input::GetKey(engine::KeyCode::N);
+    if (BoxCollider) {
+        BoxCollider->SetEnabled(Wheelie.Map <= kBodyColliderMaxMap);
+    }
+    if (IsPlayerVehicle()) {
+        ReadWheelieKey();
+    }
+}
+
+void BikeController::ReadWheelieKey() {
     if (engine::Input::GetKeyDown(engine::KeyCode::X)) {
         Wheelie.TimeRotationViewWheel = 0.0f;
         Wheelie.BoolTimeWheeli = true;
@@ -541,13 +550,6 @@ void BikeController::ReadKeys() {
         Wheelie.BoolTimeWheeli = false;
         Wheelie.ForceButtonPressed = 1.0f;
     }
-}
-
-void BikeController::UpdateBodyCollider() {
-    if (!BoxCollider) {
-        return;
-    }
-    BoxCollider->SetEnabled(!EngineIsOn() || Wheelie.Map <= kBodyColliderMaxMap);
 }
 
 void BikeController::LateUpdate() {

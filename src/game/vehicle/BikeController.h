@@ -109,8 +109,7 @@ private:
     void PushFrontDown();
     void PlaceComAtMarker();
 
-    void ReadKeys();
-    void UpdateBodyCollider();
+    void ReadWheelieKey();
     void UpdateHandlebar(float dt);
     void UpdateFrontFork();
     void UpdateSpringSound();

@@ -7,6 +7,7 @@
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputSystem.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 
 #include <gtest/gtest.h>
@@ -249,6 +250,28 @@ TEST(BikeController, ABicycleNeverScrapesItsTail) {
         rig.Steps(1);
         EXPECT_EQ(bike->Wheelie.Raspagem, c.scrapes) << c.bicycle;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BikeController, WithTheEngineOffTheBodyColliderStaysOnAndTheWheelieKeyIsIgnored) {
+    BikeTestRig rig;
+    BikeOptions options;
+    options.player = true;
+    options.engineOn = false;
+    game::BikeController* bike = rig.AddBike(options);
+    rig.Steps(2);
+    bike->Wheelie.Wheeli = 69.0f;
+    bike->BoxCollider->SetEnabled(false);
+    engine::Input::System().Inject(engine::KeyEvent{engine::KeyCode::X, true});
+    rig.Steps(1);
+    ASSERT_GT(bike->Wheelie.Map, 0.2f);
+    EXPECT_TRUE(bike->BoxCollider->enabled());
+    EXPECT_FALSE(bike->Wheelie.BoolTimeWheeli);
+    engine::Input::System().Inject(engine::KeyEvent{engine::KeyCode::X, false});
+    rig.Steps(1);
 }
 
 }  // namespace
