@@ -37,22 +37,40 @@ struct Ride {
         engine::GameObject::Create("Input")->AddComponent<game::CarControllerInput>();
 };
 
-TEST(BikeRide, TheWheelieKeyLiftsTheFrontWithTheThrottleOpen) {
+struct WheelieButtonCase {
+    const char* name;
+    bool useInputManager;
+    KeyCode key;
+};
+
+class WheelieButton : public testing::TestWithParam<WheelieButtonCase> {};
+
+TEST_P(WheelieButton, LiftsTheFrontWithTheThrottleOpen) {
+    const WheelieButtonCase& c = GetParam();
     Ride ride;
+    ride.input->UseBindingsFromInputManager = c.useInputManager;
     ControlTestRig::Release(KeyCode::W);
     ride.rig.Steps(1);
-    ControlTestRig::Press(KeyCode::X);
+    ControlTestRig::Press(c.key);
     ride.rig.Steps(1);
     EXPECT_TRUE(ride.bike->Wheelie.BoolTimeWheeli);
-    EXPECT_FLOAT_EQ(ride.input->Acceleration(), 1.0f) << "the key opens the throttle by itself";
+    EXPECT_FLOAT_EQ(ride.input->Acceleration(), 1.0f) << "the button opens the throttle by itself";
     ride.rig.Seconds(0.8f);
     EXPECT_TRUE(ride.bike->Wheelie.ButtonWheeli);
     EXPECT_GT(ride.bike->Wheelie.Map, 0.3f);
-    ControlTestRig::Release(KeyCode::X);
+    ControlTestRig::Release(c.key);
     ride.rig.Steps(1);
     EXPECT_FALSE(ride.bike->Wheelie.BoolTimeWheeli);
     EXPECT_FLOAT_EQ(ride.input->Acceleration(), 0.0f);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Devices, WheelieButton,
+    testing::Values(WheelieButtonCase{"KeyboardX", false, KeyCode::X},
+                    WheelieButtonCase{"GamepadEastOnKeyboardPath", false, KeyCode::JoystickButton1},
+                    WheelieButtonCase{"GamepadEast", true, KeyCode::JoystickButton1},
+                    WheelieButtonCase{"KeyboardXOnInputMapPath", true, KeyCode::X}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BikeRide, PressingTheAcceleratorAgainHoldsTheWheelieThatLettingGoDrops) {
     for (bool stabilise : {false, true}) {

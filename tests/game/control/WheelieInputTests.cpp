@@ -312,7 +312,6 @@ struct SpinCase {
     const char* name;
     float mapAngle;
     float secondsBetweenReleases;
-    float steerAfter;
     bool expectedRunning;
 };
 
@@ -343,10 +342,10 @@ TEST_P(SpinTrick, ArmsOnTwoQuickReleasesAndRunsWhileItsConditionHolds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Releases, SpinTrick,
-                         testing::Values(SpinCase{"QuickReleasesFrontHigh", 0.8f, 0.2f, 0.0f, true},
-                                         SpinCase{"SlowReleases", 0.8f, 0.4f, 0.0f, false},
-                                         SpinCase{"FrontTooLowToRun", 0.6f, 0.2f, 0.0f, false},
-                                         SpinCase{"FrontTooLowToArm", 0.5f, 0.2f, 0.0f, false}),
+                         testing::Values(SpinCase{"QuickReleasesFrontHigh", 0.8f, 0.2f, true},
+                                         SpinCase{"SlowReleases", 0.8f, 0.4f, false},
+                                         SpinCase{"FrontTooLowToRun", 0.6f, 0.2f, false},
+                                         SpinCase{"FrontTooLowToArm", 0.5f, 0.2f, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SpinTrick, ArmedBelowTheRunAngleItEndsInTheNextFrame) {
