@@ -169,11 +169,15 @@ void BuildTestTrackScene(engine::Scene&) {
     BuildObstacles();
     GameObject* car = engine::Object::Instantiate(CarTemplate(), Vector3(0, 0.6f, 0),
                                                   engine::Quaternions::identity);
-    // The motorcycle stands beside the car; --vehicle motorcycle rides it.
+    // The motorcycle and the bicycle stand beside the car; --vehicle picks the ridden one.
     GameObject* motorcycle = engine::Object::Instantiate(
         MotorcycleTemplate(), Vector3(3.0f, 0.45f, 0), engine::Quaternions::identity);
-    GameObject* player = PlayerVehicleSetup::Choose(
-        {{CarTemplate().name(), car}, {MotorcycleTemplate().name(), motorcycle}}, "car");
+    GameObject* bicycle = engine::Object::Instantiate(BicycleTemplate(), Vector3(-3.0f, 0.45f, 0),
+                                                      engine::Quaternions::identity);
+    GameObject* player = PlayerVehicleSetup::Choose({{CarTemplate().name(), car},
+                                                     {MotorcycleTemplate().name(), motorcycle},
+                                                     {BicycleTemplate().name(), bicycle}},
+                                                    "car");
     CreateGameController(player);
     BuildLightAndCamera(player);
 }

@@ -33,7 +33,8 @@ using engine::GameObject;
 using engine::Vector3;
 using game::VehicleConfigJson;
 
-constexpr const char* kTuningFile = "vehicles/bike-street.json";
+constexpr const char* kMotorcycleTuning = "vehicles/bike-street.json";
+constexpr const char* kBicycleTuning = "vehicles/bicycle-city.json";
 constexpr int kSpokes = 6;
 
 using Problems = std::vector<std::string>;
@@ -138,6 +139,24 @@ game::BikeWheel* BuildWheel(GameObject& root, game::BikeController& bike, const 
     return wheel;
 }
 
+void BuildTail(GameObject& model, game::BikeController& bike, const Tuning& tuning,
+               const std::shared_ptr<engine::Material>& paint) {
+    GameObject* tail = Shape(model, "Tail", {0, 0.72f, -0.6f},
+                             ProceduralMeshes::RoundedBox({0.22f, 0.12f, 0.3f}, 0.04f), paint);
+    auto* wear = tail->AddComponent<game::Rabeta>();
+    wear->vehicleController = &bike;
+    wear->MaterialTalling = tail->GetComponent<engine::MeshRenderer>()->material();
+    wear->MinAngle = tuning.Number("Wheelie", "TailMinAngle", 40);
+    wear->MaxAngle = tuning.Number("Wheelie", "TailMaxAngle", 60);
+    GameObject* light =
+        Shape(*tail, "TailLight", {0, 0, -0.16f}, ProceduralMeshes::Box({0.12f, 0.05f, 0.02f}),
+              Paint({0.8f, 0.05f, 0.05f, 1}));
+    wear->Luz = light->GetComponent<engine::MeshRenderer>();
+    bike.Wheelie.Rabeta = wear;
+    bike.Wheelie.ParticleSystem =
+        Child(*tail, "Sparks", {0, -0.1f, -0.1f})->AddComponent<engine::ParticleSystem>();
+}
+
 // The visible bike. Its root `View` pivots at the rear tyre's contact, so a
 // wheelie turns it about the point the bike stands on.
 void BuildModel(GameObject& root, game::BikeController& bike, const Tuning& tuning) {
@@ -166,20 +185,10 @@ void BuildModel(GameObject& root, game::BikeController& bike, const Tuning& tuni
         ->transform()
         .SetLocalRotation(engine::Euler(80, 0, 0));
 
-    GameObject* tail = Shape(*model, "Tail", {0, 0.72f, -0.6f},
-                             ProceduralMeshes::RoundedBox({0.22f, 0.12f, 0.3f}, 0.04f), paint);
-    auto* wear = tail->AddComponent<game::Rabeta>();
-    wear->vehicleController = &bike;
-    wear->MaterialTalling = tail->GetComponent<engine::MeshRenderer>()->material();
-    wear->MinAngle = tuning.Number("Wheelie", "TailMinAngle", 40);
-    wear->MaxAngle = tuning.Number("Wheelie", "TailMaxAngle", 60);
-    GameObject* light =
-        Shape(*tail, "TailLight", {0, 0, -0.16f}, ProceduralMeshes::Box({0.12f, 0.05f, 0.02f}),
-              Paint({0.8f, 0.05f, 0.05f, 1}));
-    wear->Luz = light->GetComponent<engine::MeshRenderer>();
-    bike.Wheelie.Rabeta = wear;
-    bike.Wheelie.ParticleSystem =
-        Child(*tail, "Sparks", {0, -0.1f, -0.1f})->AddComponent<engine::ParticleSystem>();
+    // A bicycle has no tail to scrape.
+    if (!bike.Wheelie.Bike) {
+        BuildTail(*model, bike, tuning, paint);
+    }
     bike.Wheelie.ParticleEstribo =
         Child(*model, "FootpegSparks", {0, 0.1f, -0.1f})->AddComponent<engine::ParticleSystem>();
 
@@ -231,25 +240,27 @@ void TuneBike(game::BikeController& bike, const Tuning& tuning) {
                                std::pair{"PositionEstribo", &wheelie.PositionEstribo}}) {
         VehicleConfigJson::ReadFloat(lift, name, *field, tuning.problems);
     }
+    VehicleConfigJson::ReadBool(lift, "Bike", wheelie.Bike, tuning.problems);
+    VehicleConfigJson::ReadFloat(lift, "Bicycle", wheelie.Bicycle, tuning.problems);
     wheelie.StartingAngle = wheelie.AngleRaspagem;
     bike.StartEngineInAwake = true;
 }
 
-nlohmann::json ReadTuning() {
-    auto file = engine::JsonFile::Read(engine::AssetFolder::Resolve(kTuningFile));
+nlohmann::json ReadTuning(const char* tuningFile) {
+    auto file = engine::JsonFile::Read(engine::AssetFolder::Resolve(tuningFile));
     if (!file.Ok() || !file.value.is_object()) {
-        engine::Log::Error("Motorcycle: cannot read {}; it keeps its built-in tuning", kTuningFile);
+        engine::Log::Error("Two-wheeler: cannot read {}; it keeps its built-in tuning", tuningFile);
         return nlohmann::json::object();
     }
     return file.value;
 }
 
-GameObject* Build() {
-    const nlohmann::json json = ReadTuning();
+GameObject* Build(const char* name, const char* tuningFile) {
+    const nlohmann::json json = ReadTuning(tuningFile);
     Problems problems;
     const Tuning tuning{json, problems};
 
-    GameObject* root = GameObject::Create("motorcycle");
+    GameObject* root = GameObject::Create(name);
     auto* rigidbody = root->AddComponent<engine::Rigidbody>();
     rigidbody->SetMass(tuning.Number("Body", "Mass", 190));
     rigidbody->SetDrag(tuning.Number("Body", "Drag", 0.02f));
@@ -282,8 +293,8 @@ GameObject* Build() {
     BuildWheel(*root, *bike, tuning, false);
     BuildModel(*root, *bike, tuning);
     for (const std::string& field : problems) {
-        engine::Log::Error("Motorcycle: {} in {} is not valid and keeps its default", field,
-                           kTuningFile);
+        engine::Log::Error("Two-wheeler: {} in {} is not valid and keeps its default", field,
+                           tuningFile);
     }
     return root;
 }
@@ -291,7 +302,14 @@ GameObject* Build() {
 }  // namespace
 
 const engine::Template& MotorcycleTemplate() {
-    static const engine::Template source("motorcycle", Build);
+    static const engine::Template source("motorcycle",
+                                         [] { return Build("motorcycle", kMotorcycleTuning); });
+    return source;
+}
+
+const engine::Template& BicycleTemplate() {
+    static const engine::Template source("bicycle",
+                                         [] { return Build("bicycle", kBicycleTuning); });
     return source;
 }
 

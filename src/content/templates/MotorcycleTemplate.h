@@ -11,4 +11,8 @@ namespace content {
 // data/vehicles/bike-street.json each time one is made.
 const engine::Template& MotorcycleTemplate();
 
+// The bicycle "bicycle": the same two-wheeler with the bicycle flag of its
+// wheelie record and no tail to scrape, tuned from data/vehicles/bicycle-city.json.
+const engine::Template& BicycleTemplate();
+
 }  // namespace content

@@ -11,6 +11,7 @@ void RegisterVehicleTemplates() {
     game::TemplateCatalog::Register(CarTemplate());
     game::TemplateCatalog::Register(GroundDetectionTemplate());
     game::TemplateCatalog::Register(MotorcycleTemplate());
+    game::TemplateCatalog::Register(BicycleTemplate());
 }
 
 }  // namespace content
