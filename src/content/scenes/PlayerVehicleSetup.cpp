@@ -35,7 +35,10 @@ void Equip(engine::GameObject& vehicle) {
     }
     const std::string& telemetry = engine::Application::CurrentOptions().telemetry;
     if (!telemetry.empty()) {
-        vehicle.AddComponent<game::VehicleTelemetry>()->Open(telemetry, car);
+        // On an object of its own, so the rows go on when the player leaves this vehicle.
+        engine::GameObject::Create("Telemetry")
+            ->AddComponent<game::VehicleTelemetry>()
+            ->Open(telemetry, car);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "game/vehicle/Rabeta.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -35,8 +36,22 @@ bool VehicleTelemetry::Open(const std::string& path, CarController* vehicle) {
     return true;
 }
 
+CarController* VehicleTelemetry::FollowedVehicle() {
+    CarController* current = vehicle_.get();
+    if (current != nullptr && current->IsPlayerVehicle()) {
+        return current;
+    }
+    for (CarController* candidate : engine::Object::FindObjectsOfType<CarController>()) {
+        if (candidate->IsPlayerVehicle()) {
+            vehicle_ = candidate;
+            return candidate;
+        }
+    }
+    return current;
+}
+
 void VehicleTelemetry::FixedUpdate() {
-    CarController* car = vehicle_.get();
+    CarController* car = FollowedVehicle();
     if (file_ == nullptr || car == nullptr) {
         return;
     }

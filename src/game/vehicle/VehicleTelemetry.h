@@ -10,7 +10,9 @@ namespace game {
 
 class CarController;
 
-// Writes the state of one vehicle to a CSV file, one row per fixed step:
+// Writes the state of the player's vehicle to a CSV file, one row per fixed
+// step; when the player moves to another vehicle the rows follow it (until then,
+// or with no player vehicle at all, the vehicle it was opened on):
 // t,speed,gear,rpm,throttle,brake,steer,grounded,velocity_angle,pos_x,pos_y,
 // pos_z,yaw,pitch,roll, then the wheelie record (angles, flags, lift force and
 // tail wear). Speed is in m/s, angles in degrees (yaw, pitch and
@@ -33,6 +35,7 @@ public:
 
 private:
     void Close();
+    CarController* FollowedVehicle();
     void WriteWheelie(const CarController& car);
 
     std::FILE* file_ = nullptr;

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -149,6 +150,37 @@ TEST(VehicleTestTrack, TelemetryWritesOneRowPerFixedStep) {
         EXPECT_EQ(std::count(row.begin(), row.end(), ','), columns) << row;
     }
     EXPECT_EQ(rows, 25) << "30 frames of 1/60 s hold 25 fixed steps";
+}
+
+// The x position of every row, in order.
+std::vector<double> PositionsAlongX(const std::string& file) {
+    std::ifstream csv(file);
+    std::string line;
+    std::getline(csv, line);
+    std::vector<double> positions;
+    while (std::getline(csv, line)) {
+        std::stringstream row(line);
+        std::string cell;
+        for (int column = 0; column <= 9 && std::getline(row, cell, ','); ++column) {
+        }
+        positions.push_back(std::stod(cell));
+    }
+    return positions;
+}
+
+TEST(VehicleTestTrack, TelemetryFollowsThePlayerToTheNextCar) {
+    testing_support::TempFolder folder;
+    const std::string file = (folder / "run.csv").string();
+    const std::string script = (folder / "next-car.script").string();
+    std::ofstream(script) << "0.3 key N down\n0.4 key N up\n";
+    const RunResult run =
+        RunGame({"--headless", "--scene", "test-track", "--seconds", "1", "--vehicle", "motorcycle",
+                 "--input-script", script, "--telemetry", file});
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const std::vector<double> x = PositionsAlongX(file);
+    ASSERT_EQ(x.size(), 50u);
+    EXPECT_GT(std::abs(x.back() - x.front()), 1.0)
+        << "after the next-car key the rows are the car's, which stands apart from the bike";
 }
 
 }  // namespace
