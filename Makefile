@@ -6,9 +6,11 @@
 bootstrap:
 	@scripts/bootstrap
 
+# Release builds are for playing and measuring: warnings are errors in the
+# sanitizer build that `make test` and CI run, where they are checked.
 run: bootstrap
 	@cmake --preset release >/dev/null
-	@cmake --build --preset release
+	@cmake --build --preset release --target empina
 	./build/release/empina $(ARGS)
 
 test: bootstrap
