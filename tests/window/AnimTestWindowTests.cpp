@@ -51,28 +51,12 @@ bool Greenish(const Rgb& c) {
     return c.g > 60 && c.g > c.r + 30 && c.g > c.b + 15;
 }
 
-class AnimTestWindow : public testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        if (window_testing::WindowRun::Available()) {
-            run_ = window_testing::WindowRun::Run({"anim-test", 30, kWidth, kHeight, {}});
-        }
+class AnimTestWindow : public window_testing::SceneScreenshotTest<AnimTestWindow> {
+public:
+    static window_testing::WindowRunOptions Options() {
+        return {"anim-test", 30, kWidth, kHeight, {}};
     }
-
-    void SetUp() override {
-        if (!window_testing::WindowRun::Available()) {
-            GTEST_SKIP() << "xvfb-run is not installed; window tests need it (scripts/bootstrap)";
-        }
-        ASSERT_EQ(run_.exitStatus, 0) << run_.output;
-        ASSERT_TRUE(run_.screenshot) << "no screenshot was written:\n" << run_.output;
-    }
-
-    const engine::Image& picture() const { return *run_.screenshot; }
-
-    static window_testing::WindowRunResult run_;
 };
-
-window_testing::WindowRunResult AnimTestWindow::run_;
 
 // Chest, face and legs of the walker each show their own colour where the
 // standing figure projects (counted over an area: the reaching hand passes in

@@ -21,28 +21,12 @@ PixelPosition ProjectInRenderTest(Vector3 world) {
         kWidth, kHeight, world);
 }
 
-class RenderTestWindow : public testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        if (window_testing::WindowRun::Available()) {
-            run_ = window_testing::WindowRun::Run({"render-test", 12, kWidth, kHeight, {}});
-        }
+class RenderTestWindow : public window_testing::SceneScreenshotTest<RenderTestWindow> {
+public:
+    static window_testing::WindowRunOptions Options() {
+        return {"render-test", 12, kWidth, kHeight, {}};
     }
-
-    void SetUp() override {
-        if (!window_testing::WindowRun::Available()) {
-            GTEST_SKIP() << "xvfb-run is not installed; window tests need it (scripts/bootstrap)";
-        }
-        ASSERT_EQ(run_.exitStatus, 0) << run_.output;
-        ASSERT_TRUE(run_.screenshot) << "no screenshot was written:\n" << run_.output;
-    }
-
-    const engine::Image& picture() const { return *run_.screenshot; }
-
-    static window_testing::WindowRunResult run_;
 };
-
-window_testing::WindowRunResult RenderTestWindow::run_;
 
 TEST_F(RenderTestWindow, CapturesTheWindowAtItsSize) {
     EXPECT_EQ(picture().width, kWidth);

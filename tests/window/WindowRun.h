@@ -3,6 +3,8 @@
 #include "engine/math/Vector.h"
 #include "engine/store/Image.h"
 
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,5 +68,29 @@ PixelPosition ProjectToPixel(const SceneCamera& camera, int width, int height,
 Rgb AverageColor(const engine::Image& image, int x, int y, int radius = 2);
 // How far apart the brightest and darkest pixel sums are: 0 for a blank picture.
 int LuminanceSpread(const engine::Image& image);
+
+// A suite of checks on one screenshot: the game runs once for the whole suite,
+// with the options `Suite::Options()` gives, and every test looks at the picture.
+template <class Suite>
+class SceneScreenshotTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (WindowRun::Available()) {
+            run_ = WindowRun::Run(Suite::Options());
+        }
+    }
+
+    void SetUp() override {
+        if (!WindowRun::Available()) {
+            GTEST_SKIP() << "xvfb-run is not installed; window tests need it (scripts/bootstrap)";
+        }
+        ASSERT_EQ(run_.exitStatus, 0) << run_.output;
+        ASSERT_TRUE(run_.screenshot) << "no screenshot was written:\n" << run_.output;
+    }
+
+    const engine::Image& picture() const { return *run_.screenshot; }
+
+    static inline WindowRunResult run_;
+};
 
 }  // namespace window_testing
