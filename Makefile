@@ -1,5 +1,8 @@
 # The two commands a newcomer needs: `make run` and `make test`.
-# ARGS passes options to the game, e.g. `make run ARGS="--frames 600"`.
+# ARGS passes options to the game, e.g. `make run ARGS="--vehicle car"`, and
+# SCENE picks the scene `make run` opens (the test track until the menus exist).
+
+SCENE ?= test-track
 
 .PHONY: run test build bench format bootstrap
 
@@ -11,7 +14,7 @@ bootstrap:
 run: bootstrap
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release --target empina
-	./build/release/empina $(ARGS)
+	./build/release/empina --scene $(SCENE) $(ARGS)
 
 test: bootstrap
 	@cmake --preset sanitize >/dev/null

@@ -1,6 +1,7 @@
 #include "engine/app/Application.h"
 
 #include "engine/app/AudioSetup.h"
+#include "engine/app/ScreenshotSchedule.h"
 #include "engine/app/WindowBackend.h"
 
 #include "engine/core/Log.h"
@@ -15,6 +16,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
 namespace engine {
 
@@ -106,6 +108,10 @@ int Application::RunWorld(const ApplicationOptions& options, WindowBackend* wind
         if (result == 0 && !runtime.LoadFirstScene(ResolveScene(options.scene))) {
             result = 1;
         }
+        std::optional<ScreenshotSchedule> screenshots;
+        if (options.screenshotInterval) {
+            screenshots.emplace(*options.screenshotInterval, options.screenshotFolder);
+        }
         double elapsed = 0.0;
         for (int frame = 0; result == 0 && !quitRequested_; ++frame) {
             if (options.frames && frame >= *options.frames) {
@@ -124,6 +130,9 @@ int Application::RunWorld(const ApplicationOptions& options, WindowBackend* wind
                 window->Present();
             }
             elapsed += frameTime;
+            if (screenshots && !screenshots->AfterFrame(elapsed)) {
+                result = 1;
+            }
         }
         if (result == 0) {
             result = exitStatus_;

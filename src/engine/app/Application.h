@@ -33,6 +33,8 @@ public:
     // The options of the run in progress (defaults outside a run), for the game
     // options that only the game understands, such as the vehicle to drive.
     static const ApplicationOptions& CurrentOptions() { return currentOptions_; }
+    // Worlds stepped outside Run (tests, benchmarks) give their scenes options this way.
+    static void SetCurrentOptions(const ApplicationOptions& options) { currentOptions_ = options; }
 
 private:
     int RunWindowed(const ApplicationOptions& options);

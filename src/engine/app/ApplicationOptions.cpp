@@ -4,8 +4,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cmath>
 #include <cstdio>
 #include <ostream>
+#include <vector>
 
 namespace engine {
 
@@ -24,6 +26,18 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
     }
     width = parsedWidth;
     height = parsedHeight;
+    return true;
+}
+
+// A positive, finite number of seconds; false leaves `interval` as it was.
+bool ParseInterval(const std::string& text, std::optional<double>& interval) {
+    double seconds = 0.0;
+    char trailing = 0;
+    if (std::sscanf(text.c_str(), "%lf%c", &seconds, &trailing) != 1 || !(seconds > 0.0) ||
+        !std::isfinite(seconds)) {
+        return false;
+    }
+    interval = seconds;
     return true;
 }
 
@@ -54,6 +68,18 @@ ParsedOptions ParseApplicationOptions(int argc, const char* const* argv, std::os
         ->type_name("WxH");
     cli.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen (F11 toggles it)");
     cli.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file");
+    cli.add_option_function<std::vector<std::string>>(
+           "--screenshot-every",
+           [&options](const std::vector<std::string>& values) {
+               if (!ParseInterval(values[0], options.screenshotInterval)) {
+                   throw CLI::ValidationError("--screenshot-every",
+                                              "expected a positive number of seconds");
+               }
+               options.screenshotFolder = values[1];
+           },
+           "Write a PNG every SECONDS of game time into DIR")
+        ->expected(2)
+        ->type_name("SECONDS DIR");
     cli.add_option("--audio-out", options.audioOut,
                    "Record the headless run's sound to this WAV file")
         ->type_name("FILE.wav");
@@ -75,7 +101,7 @@ ParsedOptions ParseApplicationOptions(int argc, const char* const* argv, std::os
     } catch (const CLI::ParseError& error) {
         return ParsedOptions{std::nullopt, cli.exit(error, out, err)};
     }
-    if (options.headless && !options.screenshot.empty()) {
+    if (options.headless && (!options.screenshot.empty() || options.screenshotInterval)) {
         err << "empina: --screenshot needs the window; a headless run draws nothing\n";
         return ParsedOptions{std::nullopt, 2};
     }

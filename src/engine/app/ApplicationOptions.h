@@ -22,6 +22,9 @@ struct ApplicationOptions {
     bool fullscreen = false;
     // A PNG of the last frame, written when the run ends; needs the window.
     std::string screenshot;
+    // PNGs taken every so many seconds of game time into a folder; needs the window.
+    std::optional<double> screenshotInterval;
+    std::string screenshotFolder;
     // A WAV file of the headless run's mixed sound, written as the run goes.
     std::string audioOut;
     // Input events replayed at their times, and the file the player's input is recorded to.

@@ -42,6 +42,9 @@ public:
 class TestTrack {
 public:
     TestTrack() {
+        engine::ApplicationOptions options;
+        options.vehicle = "car";
+        engine::Application::SetCurrentOptions(options);
         content::RegisterScenes();
         world_.runtime().LoadFirstScene(engine::SceneManager::IndexOf("test-track"));
         car = engine::Object::FindObjectOfType<game::CarController>();
@@ -53,6 +56,8 @@ public:
             car->SetCarControl(control);
         }
     }
+
+    ~TestTrack() { engine::Application::SetCurrentOptions({}); }
 
     void Seconds(double seconds) { world_.StepSeconds(seconds, kStep); }
 

@@ -60,6 +60,11 @@ TEST(ApplicationOptions, ReadsTheWindowOptions) {
     EXPECT_EQ(parsed.options->windowHeight, 600);
     EXPECT_TRUE(parsed.options->fullscreen);
     EXPECT_EQ(parsed.options->screenshot, "/tmp/shot.png");
+
+    parsed = Parse({"--screenshot-every", "2.5", "/tmp/shots"});
+    ASSERT_TRUE(parsed.options);
+    EXPECT_DOUBLE_EQ(parsed.options->screenshotInterval.value_or(0.0), 2.5);
+    EXPECT_EQ(parsed.options->screenshotFolder, "/tmp/shots");
 }
 
 TEST(ApplicationOptions, BadOptionsStopWithAMessageAndNonZeroStatus) {
@@ -69,7 +74,11 @@ TEST(ApplicationOptions, BadOptionsStopWithAMessageAndNonZeroStatus) {
           std::vector<const char*>{"--window", "800"},
           std::vector<const char*>{"--window", "0x600"},
           std::vector<const char*>{"--window", "800x600x"},
-          std::vector<const char*>{"--headless", "--screenshot", "shot.png"}}) {
+          std::vector<const char*>{"--headless", "--screenshot", "shot.png"},
+          std::vector<const char*>{"--screenshot-every", "0", "shots"},
+          std::vector<const char*>{"--screenshot-every", "often", "shots"},
+          std::vector<const char*>{"--screenshot-every", "1"},
+          std::vector<const char*>{"--headless", "--screenshot-every", "1", "shots"}}) {
         Arguments arguments({});
         arguments.values.insert(arguments.values.end(), options.begin(), options.end());
         std::ostringstream out;
