@@ -1,0 +1,46 @@
+#include "game/feedback/RideHud.h"
+
+#include "game/feedback/ControlsTable.h"
+#include "game/feedback/PlayerCar.h"
+#include "game/vehicle/CarController.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+void RideHud::Start() {
+    if (HintText) {
+        HintText->text = ControlsTable::HintLine();
+    }
+}
+
+void RideHud::Update() {
+    // Without a car the labels keep what they showed last.
+    const CarController* car = PlayerCar::Current();
+    if (car == nullptr) {
+        return;
+    }
+    const RideReadout readout = RideReadout::From(*car);
+    if (shown_ != readout) {
+        Show(readout);
+    }
+}
+
+void RideHud::Show(const RideReadout& readout) {
+    if (SpeedText && (!shown_ || shown_->speedKmh != readout.speedKmh)) {
+        SpeedText->text = readout.SpeedText();
+    }
+    if (GearText && (!shown_ || shown_->gear != readout.gear)) {
+        GearText->text = readout.GearText();
+    }
+    if (MapText && (!shown_ || shown_->mapHundredths != readout.mapHundredths)) {
+        MapText->text = readout.MapText();
+    }
+    if (MapGauge) {
+        MapGauge->SetFillAmount(readout.MapFill());
+    }
+    shown_ = readout;
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/feedback/RideReadout.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+#include <optional>
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+// The heads-up text of a ride: the player's speed and gear, the wheelie gauge
+// (Map as a number and a bar) and a one-line hint of the main controls. It
+// reads whichever car the player drives now and touches its labels only when
+// what they show changes, so unchanged text is not laid out again.
+class RideHud : public engine::Behaviour {
+public:
+    engine::Ref<engine::Text> SpeedText;
+    engine::Ref<engine::Text> GearText;
+    engine::Ref<engine::Text> MapText;
+    // A filled image: its fill amount is Map.
+    engine::Ref<engine::Image> MapGauge;
+    engine::Ref<engine::Text> HintText;
+
+    // What the labels show; nothing before the player had a car.
+    const std::optional<RideReadout>& shown() const { return shown_; }
+
+    void Start() override;
+    void Update() override;
+
+private:
+    void Show(const RideReadout& readout);
+
+    std::optional<RideReadout> shown_;
+};
+
+}  // namespace game
