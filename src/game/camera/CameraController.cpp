@@ -123,6 +123,9 @@ bool CameraController::Initialize(CameraVehicle* vehicle) {
     }
     ActivePresetIndex = StoredPresetIndex();
     UpdateActiveCamera(true);
+    // Switching the rig on placed the head and the camera for the vehicle it
+    // held before; now that this one and its view are known, they are placed again.
+    Head();
     return true;
 }
 

@@ -91,7 +91,9 @@ CameraRig MakeCameraRig(testing_support::HeadlessWorld& world, const RigOptions&
     rig.CarRoot = made.carRoot;
     rig.VirtualCamera = made.lens;
     rig.Prefs = options.prefs;
-    rig.TargetVehicle = made.vehicle;
+    if (options.followStandIn) {
+        rig.TargetVehicle = made.vehicle;
+    }
     if (options.surveillance) {
         made.surveillance =
             GameObject::Create("ThirdPersonCamera")->AddComponent<StandInSurveillance>();

@@ -63,6 +63,8 @@ struct RigOptions {
     bool checkObstacles = true;
     bool surveillance = false;
     bool changeViewButton = false;
+    // Off: the rig starts with nothing to follow and waits to be handed a vehicle.
+    bool followStandIn = true;
     std::shared_ptr<engine::PrefsStore> prefs;
 };
 
