@@ -1,0 +1,230 @@
+#include "content/scenes/SceneList.h"
+#include "game/vehicle/BikeController.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/math/Mathf.h"
+#include "support/HeadlessWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <vector>
+
+namespace content_tests {
+namespace {
+
+using engine::KeyCode;
+
+constexpr double kStep = 0.02;
+constexpr float kKmh = 3.6f;
+constexpr float kWheelieEntrySpeed = 10.0f;
+
+// The test track with the player on its motorcycle, ridden from the keys as a person would.
+class MotorcycleTrack {
+public:
+    explicit MotorcycleTrack(bool manualGearbox = false) {
+        engine::ApplicationOptions options;
+        options.vehicle = "motorcycle";
+        engine::Application::SetCurrentOptions(options);
+        content::RegisterScenes();
+        world_.runtime().LoadFirstScene(engine::SceneManager::IndexOf("test-track"));
+        for (game::BikeController* candidate :
+             engine::Object::FindObjectsOfType<game::BikeController>()) {
+            if (candidate->IsPlayerVehicle()) {
+                bike = candidate;
+            }
+        }
+        // What the stored manual-gearbox choice does: the rider changes every gear.
+        if (bike != nullptr && manualGearbox) {
+            bike->Gearbox.AutomaticGearBox = false;
+        }
+        world_.Step(1, kStep);
+    }
+
+    ~MotorcycleTrack() {
+        for (KeyCode key : held_) {
+            engine::Input::System().Inject(engine::KeyEvent{key, false});
+        }
+        engine::Application::SetCurrentOptions({});
+    }
+
+    void Press(KeyCode key) {
+        engine::Input::System().Inject(engine::KeyEvent{key, true});
+        held_.insert(key);
+    }
+
+    void Release(KeyCode key) {
+        engine::Input::System().Inject(engine::KeyEvent{key, false});
+        held_.erase(key);
+    }
+
+    void Seconds(double seconds) { world_.StepSeconds(seconds, kStep); }
+
+    void Tap(KeyCode key) {
+        Press(key);
+        Seconds(kStep);
+        Release(key);
+        Seconds(kStep);
+    }
+
+    // Full throttle until the bike is at `speed`, then the throttle is let go.
+    bool RideUpTo(float speed) {
+        Press(KeyCode::W);
+        for (int step = 0; step < 500 && bike->CurrentSpeed() < speed; ++step) {
+            Seconds(kStep);
+        }
+        Release(KeyCode::W);
+        return bike->CurrentSpeed() >= speed;
+    }
+
+    // With the manual gearbox: from neutral into `gear`, one gear change at a time.
+    void ShiftUpTo(int gear) {
+        for (int step = 0; step < 40 && bike->CurrentGear() < gear; ++step) {
+            Tap(KeyCode::LeftShift);
+            Seconds(0.25);
+        }
+    }
+
+    game::BikeController* bike = nullptr;
+
+private:
+    testing_support::HeadlessWorld world_;
+    std::set<KeyCode> held_;
+};
+
+TEST(MotorcycleTrack, FullThrottleClimbsSixGearsSpreadLikeARoadBike) {
+    MotorcycleTrack track;
+    ASSERT_NE(track.bike, nullptr);
+    track.Seconds(0.5);
+    track.Press(KeyCode::W);
+    std::vector<float> upshiftKmh;
+    float topKmh = 0.0f;
+    int gear = track.bike->CurrentGear();
+    for (int step = 0; step < 2000; ++step) {
+        const float kmh = track.bike->SpeedInHour();
+        track.Seconds(kStep);
+        if (track.bike->CurrentGear() > gear && gear >= 1) {
+            upshiftKmh.push_back(kmh);
+        }
+        gear = track.bike->CurrentGear();
+        topKmh = std::max(topKmh, track.bike->SpeedInHour());
+    }
+    ASSERT_EQ(upshiftKmh.size(), 5u) << "first to sixth, no hunting between gears";
+    EXPECT_GE(upshiftKmh[0], 70.0f) << "first gear of a street bike ends near 80 km/h";
+    EXPECT_LE(upshiftKmh[0], 95.0f);
+    for (size_t i = 1; i < upshiftKmh.size(); ++i) {
+        EXPECT_GT(upshiftKmh[i], upshiftKmh[i - 1] + 15.0f) << "upshift " << i + 1;
+    }
+    EXPECT_EQ(track.bike->CurrentGear(), 6);
+    EXPECT_GE(topKmh, 185.0f);
+    EXPECT_LE(topKmh, 230.0f);
+    EXPECT_FALSE(track.bike->Wheelie.InCrash);
+    // Untouched steering keeps the heading it had: a few metres of drift over 1.5 km at most.
+    const float heading = engine::Mathf::DeltaAngle(0.0f, track.bike->transform().eulerAngles().y);
+    EXPECT_LT(std::abs(heading), 0.5f);
+    EXPECT_LT(std::abs(track.bike->transform().position().x - 3.0f), 5.0f);
+}
+
+// Seconds from pressing the wheelie key at 10 m/s in `gear` until the front is half way up.
+float SecondsToHalfWheelie(int gear) {
+    MotorcycleTrack track(true);
+    EXPECT_NE(track.bike, nullptr);
+    if (track.bike == nullptr) {
+        return -1.0f;
+    }
+    track.Seconds(0.3);
+    track.ShiftUpTo(1);
+    EXPECT_TRUE(track.RideUpTo(kWheelieEntrySpeed));
+    track.ShiftUpTo(gear);
+    EXPECT_EQ(track.bike->CurrentGear(), gear);
+    EXPECT_NEAR(track.bike->CurrentSpeed(), kWheelieEntrySpeed, 1.5f);
+    track.Press(KeyCode::X);
+    for (int step = 1; step <= 150; ++step) {
+        track.Seconds(kStep);
+        if (track.bike->Wheelie.Map >= 0.5f) {
+            EXPECT_EQ(track.bike->CurrentGear(), gear) << "the manual gearbox keeps its gear";
+            return static_cast<float>(step * kStep);
+        }
+    }
+    return -1.0f;
+}
+
+TEST(MotorcycleTrack, FirstGearLiftsTheFrontFasterThanFifth) {
+    const float first = SecondsToHalfWheelie(1);
+    const float fifth = SecondsToHalfWheelie(5);
+    ASSERT_GT(first, 0.3f) << "nothing lifts before the press is accepted";
+    ASSERT_GT(fifth, 0.3f);
+    EXPECT_LT(first, fifth - 0.04f);
+}
+
+struct PressCase {
+    const char* name;
+    double seconds;
+    bool lifts;
+};
+
+class WheelieKeyPress : public testing::TestWithParam<PressCase> {};
+
+TEST_P(WheelieKeyPress, LiftsOnlyOnceHeldPastTheAcceptance) {
+    const PressCase& c = GetParam();
+    MotorcycleTrack track;
+    ASSERT_NE(track.bike, nullptr);
+    track.Seconds(0.5);
+    ASSERT_TRUE(track.RideUpTo(kWheelieEntrySpeed));
+    const game::WheelieSetup& wheelie = track.bike->Wheelie;
+    bool accepted = false;
+    float highestShown = 0.0f;
+    track.Press(KeyCode::X);
+    for (double t = 0.0; t < 1.5; t += kStep) {
+        if (t >= c.seconds) {
+            track.Release(KeyCode::X);
+        }
+        track.Seconds(kStep);
+        accepted = accepted || wheelie.ButtonWheeli;
+        highestShown = std::max(highestShown, wheelie.DebugWheeli);
+    }
+    EXPECT_EQ(accepted, c.lifts);
+    if (c.lifts) {
+        EXPECT_GT(highestShown, 5.0f);
+    } else {
+        EXPECT_LT(highestShown, 0.5f);
+        EXPECT_LT(wheelie.Map, 0.01f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, WheelieKeyPress,
+                         testing::Values(PressCase{"Tap", 0.2, false},
+                                         PressCase{"Hold", 0.8, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MotorcycleTrack, AHeldWheelieScrapesTheTailAndThrowsTheRiderFourteenDegreesPast) {
+    MotorcycleTrack track;
+    ASSERT_NE(track.bike, nullptr);
+    track.Seconds(0.5);
+    ASSERT_TRUE(track.RideUpTo(kWheelieEntrySpeed));
+    const game::WheelieSetup& wheelie = track.bike->Wheelie;
+    track.Press(KeyCode::X);
+    bool scraped = false;
+    float lastBeforeCrash = 0.0f;
+    for (int step = 0; step < 250 && !wheelie.InCrash; ++step) {
+        lastBeforeCrash = wheelie.RealWheelie;
+        track.Seconds(kStep);
+        scraped = scraped || wheelie.Raspagem;
+    }
+    ASSERT_TRUE(scraped) << "the tail scrapes before the rider is thrown";
+    ASSERT_TRUE(wheelie.InCrash);
+    EXPECT_TRUE(track.bike->BlockControl());
+    const float limit = wheelie.StartingAngle + 14.0f;
+    EXPECT_LE(lastBeforeCrash, limit);
+    EXPECT_GT(wheelie.RealWheelie, limit) << "the crash comes once 14 degrees past the scrape";
+}
+
+}  // namespace
+}  // namespace content_tests
