@@ -13,10 +13,10 @@ namespace {
 
 using S = SoundSynthesis;
 
-constexpr std::array kAll{Sound::Horn,          Sound::TyreSqueal, Sound::TailScrape,
-                          Sound::Spring,        Sound::Wind,       Sound::Click,
-                          Sound::CameraShutter, Sound::DoorOpen,   Sound::DoorClose,
-                          Sound::Siren,         Sound::Impact,     Sound::Fall};
+constexpr std::array kAll{
+    Sound::Horn,   Sound::TyreSqueal,    Sound::TailScrape, Sound::Spring,     Sound::Wind,
+    Sound::Click,  Sound::CameraShutter, Sound::DoorOpen,   Sound::DoorClose,  Sound::Siren,
+    Sound::Impact, Sound::Fall,          Sound::Backfire,   Sound::ExhaustShot};
 
 std::function<double(double)> Constant(double frequency) {
     return [frequency](double) { return frequency; };
@@ -173,6 +173,29 @@ std::vector<float> Fall() {
     return fall;
 }
 
+// Unburnt fuel lighting up in the silencer: a deep thump with a sharp crack on top.
+std::vector<float> Bang(double pitch, double decay, uint32_t seed) {
+    std::vector<float> bang = Thud(pitch, decay, seed);
+    std::vector<float> crack = S::Noise(decay * 3.0, seed + 1);
+    S::HighPass(crack, 1500.0);
+    S::Shape(crack, S::Strike(0.0003, decay / 5.0));
+    S::Mix(bang, crack, 0.0, 1.2);
+    return bang;
+}
+
+std::vector<float> Backfire() {
+    return Bang(65.0, 0.05, 103);
+}
+
+// The ignition cut as the front lifts: a short, uneven volley of smaller pops.
+std::vector<float> ExhaustShot() {
+    std::vector<float> volley = Bang(90.0, 0.025, 107);
+    S::Mix(volley, Bang(80.0, 0.02, 109), 0.07, 0.7);
+    S::Mix(volley, Bang(100.0, 0.02, 113), 0.12, 0.55);
+    S::Mix(volley, Bang(85.0, 0.015, 127), 0.21, 0.35);
+    return volley;
+}
+
 std::vector<float> Make(Sound sound) {
     switch (sound) {
         case Sound::Horn:
@@ -199,6 +222,10 @@ std::vector<float> Make(Sound sound) {
             return Impact();
         case Sound::Fall:
             return Fall();
+        case Sound::Backfire:
+            return Backfire();
+        case Sound::ExhaustShot:
+            return ExhaustShot();
     }
     return {};
 }
@@ -225,8 +252,8 @@ std::span<const Sound> SoundBank::All() {
 
 std::string_view SoundBank::NameOf(Sound sound) {
     static constexpr std::array<std::string_view, kAll.size()> kNames{
-        "Horn",          "TyreSqueal", "TailScrape", "Spring", "Wind",   "Click",
-        "CameraShutter", "DoorOpen",   "DoorClose",  "Siren",  "Impact", "Fall"};
+        "Horn",     "TyreSqueal", "TailScrape", "Spring", "Wind", "Click",    "CameraShutter",
+        "DoorOpen", "DoorClose",  "Siren",      "Impact", "Fall", "Backfire", "ExhaustShot"};
     return kNames[static_cast<size_t>(sound)];
 }
 

@@ -24,6 +24,8 @@ enum class Sound {
     Siren,
     Impact,
     Fall,
+    Backfire,
+    ExhaustShot,
 };
 
 class SoundBank {

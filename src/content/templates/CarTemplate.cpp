@@ -1,6 +1,7 @@
 #include "content/templates/CarTemplate.h"
 
 #include "content/art/ProceduralMeshes.h"
+#include "content/templates/EngineSoundRig.h"
 #include "game/vehicle/CarController.h"
 #include "game/vehicle/VehicleConfigJson.h"
 #include "game/vehicle/Wheel.h"
@@ -159,6 +160,9 @@ void Tune(game::CarController& car, const nlohmann::json& tuning, Problems& prob
     if (auto name = tuning.find("VehicleName"); name != tuning.end() && name->is_string()) {
         car.VehicleName = name->get<std::string>();
     }
+    const nlohmann::json& camera = Section(tuning, "Camera");
+    game::VehicleConfigJson::ReadFloat(camera, "Cam01", car.Cam01, problems);
+    game::VehicleConfigJson::ReadFloat(camera, "Cam002", car.Cam002, problems);
     game::VehicleConfigJson::Read(Section(tuning, "Engine"), car.Engine, problems);
     game::VehicleConfigJson::Read(Section(tuning, "Steer"), car.Steer, problems);
     game::VehicleConfigJson::Read(Section(tuning, "Gearbox"), car.Gearbox, problems);
@@ -203,6 +207,7 @@ GameObject* Build() {
           WheelPlace{"RearLeft", -1, false}, WheelPlace{"RearRight", 1, false}}) {
         BuildWheel(*root, *car, place, wheels, problems);
     }
+    EngineSoundRig::Attach(*root, {.engine = {0, 0.6f, 1.4f}, .exhaust = {0.5f, 0.3f, -2.05f}});
     for (const std::string& field : problems) {
         engine::Log::Error("Car: {} in {} is not valid and keeps its default", field, kTuningFile);
     }

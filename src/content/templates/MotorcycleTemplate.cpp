@@ -1,11 +1,15 @@
 #include "content/templates/MotorcycleTemplate.h"
 
 #include "content/art/ProceduralMeshes.h"
+#include "content/templates/EngineSoundRig.h"
+#include "content/templates/TemplateSounds.h"
 #include "game/vehicle/BikeController.h"
 #include "game/vehicle/BikeWheel.h"
+#include "game/vehicle/Paredao.h"
 #include "game/vehicle/Rabeta.h"
 #include "game/vehicle/VehicleConfigJson.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/AssetFolder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -36,6 +40,8 @@ using game::VehicleConfigJson;
 constexpr const char* kMotorcycleTuning = "vehicles/bike-street.json";
 constexpr const char* kBicycleTuning = "vehicles/bicycle-city.json";
 constexpr int kSpokes = 6;
+// An in-line four: at the top of its rev range it screams rather than thumps.
+constexpr int kMotorcycleCylinders = 4;
 
 using Problems = std::vector<std::string>;
 
@@ -153,8 +159,44 @@ void BuildTail(GameObject& model, game::BikeController& bike, const Tuning& tuni
               Paint({0.8f, 0.05f, 0.05f, 1}));
     wear->Luz = light->GetComponent<engine::MeshRenderer>();
     bike.Wheelie.Rabeta = wear;
-    bike.Wheelie.ParticleSystem =
-        Child(*tail, "Sparks", {0, -0.1f, -0.1f})->AddComponent<engine::ParticleSystem>();
+    GameObject* scrape = Child(*tail, "Sparks", {0, -0.1f, -0.1f});
+    bike.Wheelie.ParticleSystem = scrape->AddComponent<engine::ParticleSystem>();
+    bike.Wheelie.AidioFriction = TemplateSounds::AddSource(*scrape, Sound::TailScrape);
+}
+
+// The speaker-wall accessory on the tail rack, shaking its cones with the music
+// routed to its source. It ships unfitted: the workshop switches it on.
+void BuildSpeakerWall(GameObject& model, const std::shared_ptr<engine::Material>& metal) {
+    GameObject* wall = Shape(model, "SpeakerWall", {0, 0.9f, -0.62f},
+                             ProceduralMeshes::RoundedBox({0.34f, 0.18f, 0.14f}, 0.02f), metal);
+    auto* speaker = wall->AddComponent<game::Paredao>();
+    speaker->audioSource = TemplateSounds::AddEmptySource(*wall, "Music", {0, 0, 0});
+    const auto cone = [&](const char* name, Vector3 at, float radius) {
+        GameObject* made = Shape(*wall, name, at, ProceduralMeshes::Cylinder(radius, 0.02f, 16),
+                                 Paint({0.05f, 0.05f, 0.05f, 1}));
+        made->transform().SetLocalRotation(engine::Euler(90, 0, 0));
+        return &made->transform();
+    };
+    speaker->targetVertical = cone("LeftCone", {-0.09f, 0, -0.075f}, 0.06f);
+    speaker->TwotargetVertical = cone("RightCone", {0.09f, 0, -0.075f}, 0.06f);
+    speaker->targetHorizontal = cone("Tweeter", {0, 0.06f, -0.075f}, 0.025f);
+    // Cones a few centimetres across move millimetres, not the metres of a wall of speakers.
+    speaker->lateralVibrationIntensityVertical = 0.01f;
+    speaker->lateralVibrationIntensityHorizontal = 0.01f;
+    speaker->maxDistanceUpZ = 0.02f;
+    speaker->forwardMaxY = 0.02f;
+    wall->SetActive(false);
+}
+
+// The two-wheeler's own sounds: the fork spring as the front lands and the
+// footpeg (or pedal) grinding the road in a deep lean; the sparks of the peg
+// sit with its sound, which the bike moves to the side it leans to.
+void BuildRideSounds(GameObject& model, game::BikeController& bike, GameObject& fork) {
+    bike.Wheelie.Mola = TemplateSounds::AddSource(fork, Sound::Spring);
+    GameObject* footpeg = Child(model, "Footpeg", {0, 0.1f, -0.1f});
+    bike.Wheelie.ParticleEstribo = footpeg->AddComponent<engine::ParticleSystem>();
+    // A peg is a small piece of steel: the tail's scrape, higher.
+    bike.Wheelie.Estribo = TemplateSounds::AddSource(*footpeg, Sound::TailScrape, 1.4f);
 }
 
 // The visible bike. Its root `View` pivots at the rear tyre's contact, so a
@@ -185,14 +227,14 @@ void BuildModel(GameObject& root, game::BikeController& bike, const Tuning& tuni
         ->transform()
         .SetLocalRotation(engine::Euler(80, 0, 0));
 
-    // A bicycle has no tail to scrape.
+    // A bicycle has no tail to scrape nor a rack for speakers.
     if (!bike.Wheelie.Bike) {
         BuildTail(*model, bike, tuning, paint);
+        BuildSpeakerWall(*model, metal);
     }
-    bike.Wheelie.ParticleEstribo =
-        Child(*model, "FootpegSparks", {0, 0.1f, -0.1f})->AddComponent<engine::ParticleSystem>();
 
     GameObject* fork = Child(*model, "FrontFork", {0, 0.45f, front});
+    BuildRideSounds(*model, bike, *fork);
     Shape(*fork, "Tubes", {0, 0.1f, -0.05f}, ProceduralMeshes::Box({0.2f, 0.7f, 0.06f}), metal);
     GameObject* pivot = Child(*fork, "FrontWheelPivot", {0, -0.45f, 0});
     bike.FrontFork = &fork->transform();
@@ -216,6 +258,9 @@ void TuneBike(game::BikeController& bike, const Tuning& tuning) {
         name != tuning.json.end() && name->is_string()) {
         bike.VehicleName = name->get<std::string>();
     }
+    const nlohmann::json& camera = tuning.Section("Camera");
+    VehicleConfigJson::ReadFloat(camera, "Cam01", bike.Cam01, tuning.problems);
+    VehicleConfigJson::ReadFloat(camera, "Cam002", bike.Cam002, tuning.problems);
     VehicleConfigJson::Read(tuning.Section("Engine"), bike.Engine, tuning.problems);
     VehicleConfigJson::Read(tuning.Section("Steer"), bike.Steer, tuning.problems);
     VehicleConfigJson::Read(tuning.Section("Gearbox"), bike.Gearbox, tuning.problems);
@@ -243,6 +288,9 @@ void TuneBike(game::BikeController& bike, const Tuning& tuning) {
     VehicleConfigJson::ReadBool(lift, "Bike", wheelie.Bike, tuning.problems);
     VehicleConfigJson::ReadFloat(lift, "Bicycle", wheelie.Bicycle, tuning.problems);
     wheelie.StartingAngle = wheelie.AngleRaspagem;
+    // A new bike stands on both wheels: the record's starting angle would lift
+    // the nose at spawn and drop it with a spring's clang.
+    wheelie.Wheeli = 0.0f;
     bike.StartEngineInAwake = true;
 }
 
@@ -292,6 +340,11 @@ GameObject* Build(const char* name, const char* tuningFile) {
     BuildWheel(*root, *bike, tuning, true);
     BuildWheel(*root, *bike, tuning, false);
     BuildModel(*root, *bike, tuning);
+    if (!bike->Wheelie.Bike) {
+        EngineSoundRig::Attach(*root, {.engine = {0, 0.3f, 0.05f},
+                                       .exhaust = {0.17f, 0.35f, -0.75f},
+                                       .cylinders = kMotorcycleCylinders});
+    }
     for (const std::string& field : problems) {
         engine::Log::Error("Two-wheeler: {} in {} is not valid and keeps its default", field,
                            tuningFile);

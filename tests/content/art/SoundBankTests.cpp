@@ -92,7 +92,9 @@ INSTANTIATE_TEST_SUITE_P(Bank, SoundBankSound,
                                            SoundCase{Sound::DoorClose, 0.2, 0.6, 50, 3000},
                                            SoundCase{Sound::Siren, 3.5, 4.5, 1300, 3000},
                                            SoundCase{Sound::Impact, 0.3, 0.8, 50, 3000},
-                                           SoundCase{Sound::Fall, 0.6, 1.5, 50, 6000}),
+                                           SoundCase{Sound::Fall, 0.6, 1.5, 50, 6000},
+                                           SoundCase{Sound::Backfire, 0.2, 0.5, 300, 4000},
+                                           SoundCase{Sound::ExhaustShot, 0.2, 0.5, 300, 5000}),
                          [](const auto& info) {
                              return std::string(SoundBank::NameOf(info.param.sound));
                          });
@@ -104,7 +106,7 @@ TEST(SoundBank, EverySoundHasItsOwnName) {
     }
     std::sort(names.begin(), names.end());
     EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
-    EXPECT_EQ(names.size(), 12u);
+    EXPECT_EQ(names.size(), 14u);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -110,14 +111,19 @@ INSTANTIATE_TEST_SUITE_P(
                               true, false, true}),
     [](const auto& info) { return std::string(info.param.label); });
 
-TEST(EngineSound, ThrottleRaisesTheRpmTheSynthesizerHears) {
+TEST(EngineSound, SynthesizerFollowsTheRpmEveryFrame) {
     SoundingCar made;
     made.rig.Steps(25);
     const float idle = made.synth->rpm;
     made.control().acceleration = 1.0f;
-    made.rig.Steps(25);
+    float highest = idle;
+    for (int frame = 0; frame < 150; ++frame) {
+        made.rig.Steps(1);
+        ASSERT_FLOAT_EQ(made.synth->rpm, made.car->EngineRPM()) << "frame " << frame;
+        highest = std::max(highest, made.synth->rpm);
+    }
     EXPECT_NEAR(idle, made.car->MinRPM(), 50.0f);
-    EXPECT_GT(made.synth->rpm, idle + 1000.0f);
+    EXPECT_GT(highest, idle + 2000.0f);
 }
 
 TEST(EngineSound, MaximumSpeedIsTheTopGearAtTheRpmLimit) {
