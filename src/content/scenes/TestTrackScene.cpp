@@ -8,6 +8,7 @@
 #include "content/templates/GroundDetectionTemplate.h"
 #include "content/templates/MotorcycleTemplate.h"
 #include "content/templates/PlayerControllerTemplate.h"
+#include "content/templates/RideHudTemplate.h"
 #include "content/templates/VehicleTemplates.h"
 #include "game/vehicle/GroundType.h"
 #include "game/vehicle/ObjectGroundEntity.h"
@@ -180,6 +181,7 @@ void BuildTestTrackScene(engine::Scene&) {
                                                     "car");
     CreateGameController(player);
     BuildLightAndCamera(player);
+    engine::Object::Instantiate(RideHudTemplate());
 }
 
 }  // namespace content

@@ -10,8 +10,17 @@ namespace game {
 
 namespace {
 
-// The area under a trace is the trace's colour, faint.
-constexpr uint8_t kAreaAlpha = 70;
+// The area under a trace: the trace's colour this far into the background,
+// as opaque as the background so the scene does not tint it.
+constexpr float kAreaShare = 0.35f;
+
+engine::Color32 AreaColor(engine::Color32 trace) {
+    auto mix = [](uint8_t from, uint8_t to) {
+        return static_cast<uint8_t>(std::lround(from + (to - from) * kAreaShare));
+    };
+    const engine::Color32 back = TelemetryPlot::kBackground;
+    return {mix(back.r, trace.r), mix(back.g, trace.g), mix(back.b, trace.b), back.a};
+}
 
 void Fill(std::vector<engine::Color32>& pixels, int width, int x, int fromY, int toY,
           engine::Color32 color) {
@@ -65,8 +74,7 @@ void TelemetryPlot::DrawBand(const TelemetryHistory& history, const Channel& cha
     // Above the separator, below the band's top edge.
     const int lowest = band.bottom + 1;
     const int highest = band.bottom + band.height - 1;
-    engine::Color32 area = channel.color;
-    area.a = kAreaAlpha;
+    const engine::Color32 area = AreaColor(channel.color);
     int previousY = -1;
     for (const TelemetrySample& sample : history.samples()) {
         const int x = ColumnOf(sample.time, newest, history.window(), width);
@@ -77,8 +85,9 @@ void TelemetryPlot::DrawBand(const TelemetryHistory& history, const Channel& cha
         const int y =
             lowest + static_cast<int>(std::lround(level * static_cast<float>(highest - lowest)));
         Fill(pixels, width, x, lowest, y, area);
+        // Two rows thick, so the trace survives the picture being scaled down.
         const int from = previousY < 0 ? y : std::min(previousY, y);
-        const int to = previousY < 0 ? y : std::max(previousY, y);
+        const int to = std::min(highest, (previousY < 0 ? y : std::max(previousY, y)) + 1);
         Fill(pixels, width, x, from, to, channel.color);
         previousY = y;
     }

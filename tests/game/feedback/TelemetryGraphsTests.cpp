@@ -104,10 +104,13 @@ TEST(TelemetryPlot, DrawsTheTraceAtItsShareOfTheScale) {
     const int trace = SpeedPlot::Row(0.5f);
     for (int x : {0, 10, 25, 49}) {
         EXPECT_EQ(plot.texture.GetPixel(x, trace), SpeedPlot::kTrace) << "column " << x;
+        EXPECT_EQ(plot.texture.GetPixel(x, trace + 1), SpeedPlot::kTrace) << "two rows thick";
         EXPECT_EQ(plot.texture.GetPixel(x, trace + 2), TelemetryPlot::kBackground) << x;
+        // The area under the trace leans from the background towards the trace's red.
         const engine::Color32 below = plot.texture.GetPixel(x, trace - 3);
-        EXPECT_EQ(below.r, 255) << "the area under the trace";
-        EXPECT_LT(below.a, 255);
+        EXPECT_GT(below.r, TelemetryPlot::kBackground.r + 40) << x;
+        EXPECT_LT(below.r, SpeedPlot::kTrace.r) << x;
+        EXPECT_EQ(below.a, TelemetryPlot::kBackground.a) << x;
         EXPECT_EQ(plot.texture.GetPixel(x, 0), TelemetryPlot::kSeparator);
     }
 }

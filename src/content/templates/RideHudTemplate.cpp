@@ -1,0 +1,250 @@
+#include "content/templates/RideHudTemplate.h"
+
+#include "game/feedback/ControlsTable.h"
+#include "game/feedback/PanelToggle.h"
+#include "game/feedback/PauseMenu.h"
+#include "game/feedback/RideHud.h"
+#include "game/feedback/TelemetryOverlay.h"
+#include "game/feedback/TelemetryRecorder.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ShapeSprites.h"
+#include "engine/ui/Text.h"
+
+#include <memory>
+#include <string>
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::TextAnchor;
+using engine::Vector2;
+
+const Color kPanelColor{0.05f, 0.06f, 0.08f, 0.72f};
+// The help covers the middle of the screen; it reads best nearly opaque.
+const Color kHelpColor{0.05f, 0.06f, 0.08f, 0.92f};
+const Color kWellColor{0.2f, 0.22f, 0.27f, 0.9f};
+const Color kGaugeColor{0.2f, 0.75f, 0.95f, 1.0f};
+const Color kLabelColor{0.96f, 0.96f, 0.96f, 1.0f};
+const Color kDimLabelColor{0.75f, 0.78f, 0.84f, 1.0f};
+const Color kButtonLabelColor{0.1f, 0.08f, 0.05f, 1.0f};
+const Color kDimmerColor{0.0f, 0.0f, 0.0f, 0.55f};
+constexpr int kSortingOrder = 10;
+using ride_hud::kMargin;
+
+// Where an element sits in its parent: the anchor point (fractions of the
+// parent), which point of the element is placed there, the offset and size.
+struct Placement {
+    Vector2 anchor{0.5f, 0.5f};
+    Vector2 pivot{0.5f, 0.5f};
+    Vector2 offset{0.0f, 0.0f};
+    Vector2 size{100.0f, 100.0f};
+};
+
+struct HudBuilder {
+    std::shared_ptr<engine::Sprite> rounded = engine::ShapeSprites::RoundedRectangle(16);
+
+    GameObject* Element(const std::string& name, GameObject* parent, const Placement& at) {
+        GameObject* object = GameObject::Create(name, std::make_unique<engine::RectTransform>());
+        object->transform().SetParent(&parent->transform(), false);
+        auto& area = dynamic_cast<engine::RectTransform&>(object->transform());
+        area.SetPlacement(at.anchor, at.anchor, at.pivot, at.offset, at.size);
+        return object;
+    }
+
+    GameObject* Stretched(const std::string& name, GameObject* parent) {
+        GameObject* object = Element(name, parent, {});
+        dynamic_cast<engine::RectTransform&>(object->transform()).Stretch();
+        return object;
+    }
+
+    engine::Image* Panel(const std::string& name, GameObject* parent, const Placement& at,
+                         Color color) {
+        auto* image = Element(name, parent, at)->AddComponent<engine::Image>();
+        image->sprite = rounded;
+        image->type = engine::ImageType::Sliced;
+        image->color = color;
+        return image;
+    }
+
+    engine::Text* Label(const std::string& name, GameObject* parent, const Placement& at,
+                        const std::string& content, int fontSize,
+                        TextAnchor alignment = TextAnchor::MiddleLeft, Color color = kLabelColor) {
+        auto* text = Element(name, parent, at)->AddComponent<engine::Text>();
+        text->text = content;
+        text->fontSize = fontSize;
+        text->alignment = alignment;
+        text->color = color;
+        text->raycastTarget = false;
+        return text;
+    }
+
+    engine::Button* LabelledButton(const std::string& name, GameObject* parent, Vector2 offset,
+                                   const std::string& label) {
+        const Vector2 size = ride_hud::kButtonSize;
+        engine::Image* face =
+            Panel(name, parent, {.offset = offset, .size = size}, ride_hud::kButtonColor);
+        Label("Label", face->gameObject(), {.size = size}, label, 40, TextAnchor::MiddleCenter,
+              kButtonLabelColor);
+        auto* button = face->gameObject()->AddComponent<engine::Button>();
+        button->targetGraphic = face;
+        return button;
+    }
+
+    void Readout(GameObject* root, game::RideHud& hud) {
+        GameObject* panel = Panel("Readout", root,
+                                  {.anchor = {0, 0},
+                                   .pivot = {0, 0},
+                                   .offset = ride_hud::kReadoutCorner,
+                                   .size = ride_hud::kReadoutSize},
+                                  kPanelColor)
+                                ->gameObject();
+        hud.SpeedText =
+            Label("Speed", panel, {.offset = {-50, 45}, .size = {300, 80}}, "0 km/h", 64);
+        hud.GearText = Label("Gear", panel, {.offset = {160, 40}, .size = {110, 110}}, "N", 72,
+                             TextAnchor::MiddleCenter, kGaugeColor);
+        hud.MapText =
+            Label("Map", panel, {.offset = {-95, -30}, .size = {210, 50}}, "Map 0.00", 34);
+        Panel("GaugeWell", panel, {.offset = {0, -70}, .size = {400, 22}}, kWellColor);
+        auto* gauge = Element("Gauge", panel, {.offset = {0, -70}, .size = {400, 22}})
+                          ->AddComponent<engine::Image>();
+        gauge->color = kGaugeColor;
+        gauge->type = engine::ImageType::Filled;
+        gauge->fillMethod = engine::FillMethod::Horizontal;
+        gauge->SetFillAmount(0.0f);
+        gauge->raycastTarget = false;
+        hud.MapGauge = gauge;
+    }
+
+    void Hint(GameObject* root, game::RideHud& hud) {
+        GameObject* back = Panel("HintBar", root,
+                                 {.anchor = {0.5f, 0},
+                                  .pivot = {0.5f, 0},
+                                  .offset = {0, ride_hud::kHintBottom},
+                                  .size = ride_hud::kHintSize},
+                                 kPanelColor)
+                               ->gameObject();
+        hud.HintText = Label("Hint", back, {.size = ride_hud::kHintSize},
+                             game::ControlsTable::HintLine(), 28, TextAnchor::MiddleCenter);
+    }
+
+    GameObject* HelpPanel(GameObject* root) {
+        GameObject* panel =
+            Panel("Help", root, {.size = ride_hud::kHelpSize}, kHelpColor)->gameObject();
+        Label("Title", panel, {.offset = {0, 400}, .size = {1100, 70}}, "Controls", 52,
+              TextAnchor::MiddleCenter);
+        const struct {
+            game::ControlColumn column;
+            float x;
+            float width;
+            Color color;
+        } columns[] = {
+            {game::ControlColumn::Action, -430, 500, kLabelColor},
+            {game::ControlColumn::Keyboard, 65, 470, kGaugeColor},
+            {game::ControlColumn::Gamepad, 500, 380, kDimLabelColor},
+        };
+        for (const auto& column : columns) {
+            engine::Text* text =
+                Label("Column", panel, {.offset = {column.x, -40}, .size = {column.width, 780}},
+                      game::ControlsTable::ColumnText(column.column), 28, TextAnchor::UpperLeft,
+                      column.color);
+            // A wrapped line would push the rows below out of step with the other columns.
+            text->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+        }
+        panel->SetActive(false);
+        return panel;
+    }
+
+    GameObject* GraphsPanel(GameObject* root, game::TelemetryRecorder& recorder) {
+        const float width = game::TelemetryOverlay::kGraphWidth;
+        const float band = game::TelemetryOverlay::kBandHeight;
+        const float height = band * static_cast<float>(game::TelemetryOverlay::Graphs().size());
+        GameObject* panel = Element("Telemetry", root,
+                                    {.anchor = {1, 1},
+                                     .pivot = {1, 1},
+                                     .offset = {-kMargin, -kMargin},
+                                     .size = {width, height}});
+        auto* overlay = panel->AddComponent<game::TelemetryOverlay>();
+        overlay->Recorder = &recorder;
+        auto* picture = Stretched("Graphs", panel)->AddComponent<engine::RawImage>();
+        picture->raycastTarget = false;
+        overlay->Picture = picture;
+        for (size_t i = 0; i < game::TelemetryOverlay::Graphs().size(); ++i) {
+            const float top = -band * static_cast<float>(i) - 4.0f;
+            overlay->Labels.emplace_back(Label(
+                "Label", panel,
+                {.anchor = {0, 1}, .pivot = {0, 1}, .offset = {8, top}, .size = {width - 16, 36}},
+                "", 22, TextAnchor::UpperLeft));
+        }
+        panel->SetActive(false);
+        return panel;
+    }
+
+    GameObject* PausePanel(GameObject* root, game::PauseMenu& menu) {
+        GameObject* dimmer = Stretched("Pause", root);
+        dimmer->AddComponent<engine::Image>()->color = kDimmerColor;
+        GameObject* box = Panel("Box", dimmer, {.size = {640, 460}}, kPanelColor)->gameObject();
+        Label("Title", box, {.offset = {0, 140}, .size = {560, 100}}, "Paused", 80,
+              TextAnchor::MiddleCenter);
+        engine::Ref<game::PauseMenu> owner = &menu;
+        LabelledButton("Resume", box, ride_hud::kResumeOffset, "Resume")->onClick.Add([owner] {
+            if (owner) {
+                owner->Resume();
+            }
+        });
+        LabelledButton("Quit", box, ride_hud::kQuitOffset, "Quit")->onClick.Add([owner] {
+            if (owner) {
+                owner->Quit();
+            }
+        });
+        dimmer->SetActive(false);
+        return dimmer;
+    }
+
+    void Toggle(GameObject* root, engine::KeyCode key, GameObject* panel) {
+        auto* toggle = root->AddComponent<game::PanelToggle>();
+        toggle->Key = key;
+        toggle->Panel = panel;
+    }
+};
+
+GameObject* BuildRideHud() {
+    if (engine::Object::FindObjectOfType<engine::EventSystem>() == nullptr) {
+        GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    }
+    GameObject* root = GameObject::Create("RideHud", std::make_unique<engine::RectTransform>());
+    root->AddComponent<engine::Canvas>()->sortingOrder = kSortingOrder;
+    root->AddComponent<engine::CanvasScaler>();
+    HudBuilder builder;
+    auto* hud = root->AddComponent<game::RideHud>();
+    builder.Readout(root, *hud);
+    builder.Hint(root, *hud);
+    auto* recorder = root->AddComponent<game::TelemetryRecorder>();
+    builder.Toggle(root, game::ControlsTable::kTelemetryKey, builder.GraphsPanel(root, *recorder));
+    builder.Toggle(root, game::ControlsTable::kHelpKey, builder.HelpPanel(root));
+    auto* menu = root->AddComponent<game::PauseMenu>();
+    menu->Panel = builder.PausePanel(root, *menu);
+    menu->OnQuit.Add([] { engine::Application::Quit(); });
+    return root;
+}
+
+}  // namespace
+
+const engine::Template& RideHudTemplate() {
+    static const engine::Template source("ride-hud", BuildRideHud);
+    return source;
+}
+
+}  // namespace content
