@@ -6,28 +6,29 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/store/PrefsStore.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
-#include <string>
 
 namespace {
 
 using engine::Vector3;
 using vehicle_tests::BikeTestRig;
 
+// Each rig keeps its store in a folder of its own: ctest runs the cases of a
+// table in parallel processes, which must not share one database file.
 struct TailRig {
+    testing_support::TempFolder folder;
     BikeTestRig rig;
     game::BikeController* bike = nullptr;
     game::Rabeta* tail = nullptr;
     std::shared_ptr<engine::PrefsStore> prefs;
 
-    explicit TailRig(const std::string& storeName) {
-        const auto file = std::filesystem::path(testing::TempDir()) / (storeName + ".db");
-        std::filesystem::remove(file);
-        prefs = std::make_shared<engine::PrefsStore>(file);
+    TailRig() {
+        prefs = std::make_shared<engine::PrefsStore>(folder / "prefs.db");
         bike = rig.AddBike();
         engine::GameObject* part = engine::GameObject::Create("Tail");
         part->transform().SetParent(&bike->transform(), false);
@@ -57,7 +58,7 @@ struct WearCase {
 class TailWearAngleTest : public testing::TestWithParam<WearCase> {};
 
 TEST_P(TailWearAngleTest, AWornTailScrapesLaterAndRisesHigher) {
-    TailRig made("tail-angle");
+    TailRig made;
     made.tail->externalInfluence = GetParam().wear;
     made.tail->UpdateWear(0.0f, false);
     EXPECT_FLOAT_EQ(made.bike->Wheelie.AngleRaspagem, GetParam().angle);
@@ -69,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TailWearAngleTest,
                                          WearCase{1.0f, 60.0f, 70.0f}));
 
 TEST(TailWear, ScrapingWearsTheTailOnlyWhileTheRearWheelIsDown) {
-    TailRig made("tail-wear");
+    TailRig made;
     made.bike->Wheelie.RealWheelie = 45.0f;
     made.tail->UpdateWear(1.0f, false);
     EXPECT_FLOAT_EQ(made.tail->externalInfluence, 0.0f);
@@ -83,7 +84,7 @@ enum class ScrapeEnd { BelowTheAngle, LeavingTheGround, Crash };
 class TailWearStoreTest : public testing::TestWithParam<ScrapeEnd> {};
 
 TEST_P(TailWearStoreTest, EveryEndOfAScrapeStoresTheWear) {
-    TailRig made("tail-store");
+    TailRig made;
     made.StartScrape();
     ASSERT_TRUE(made.bike->Wheelie.Raspagem);
     const float wear = made.tail->externalInfluence;
@@ -113,10 +114,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, TailWearStoreTest,
                                          ScrapeEnd::Crash));
 
 TEST(TailWear, StoredWearIsReadBackByTheNextTail) {
-    const auto file = std::filesystem::path(testing::TempDir()) / "tail-read-stored.db";
-    std::filesystem::remove(file);
+    TailRig made;
+    const auto file = made.folder / "stored.db";
     engine::PrefsStore(file).SetFloat("3Rabeta", 0.5f);
-    TailRig made("tail-read");
     made.tail->Prefs = std::make_shared<engine::PrefsStore>(file);
     made.tail->Start();
     made.tail->UpdateWear(0.0f, false);
