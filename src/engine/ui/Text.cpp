@@ -20,7 +20,31 @@ TextLayoutResult Text::Layout(float pixelsPerUnit) const {
     return LayoutIn(area ? area->rect().size() : Vector2(0.0f), pixelsPerUnit);
 }
 
-TextLayoutResult Text::LayoutIn(Vector2 size, float pixelsPerUnit) const {
+const TextLayoutResult& Text::LayoutIn(Vector2 size, float pixelsPerUnit) const {
+    LayoutInputs inputs{text,
+                        font,
+                        fontSize,
+                        alignment,
+                        horizontalOverflow,
+                        verticalOverflow,
+                        lineSpacing,
+                        resizeTextForBestFit,
+                        resizeTextMinSize,
+                        resizeTextMaxSize,
+                        size,
+                        pixelsPerUnit,
+                        Font::atlasRestarts()};
+    if (!cached_ || !(inputs == cachedInputs_)) {
+        // Kept with the count from before laying out: a layout that filled the atlas and
+        // started it over holds stale glyphs and is made again on the next call.
+        cachedLayout_ = Lay(size, pixelsPerUnit);
+        cachedInputs_ = std::move(inputs);
+        cached_ = true;
+    }
+    return cachedLayout_;
+}
+
+TextLayoutResult Text::Lay(Vector2 size, float pixelsPerUnit) const {
     if (!font || text.empty()) {
         return {};
     }
@@ -43,7 +67,7 @@ TextLayoutResult Text::LayoutIn(Vector2 size, float pixelsPerUnit) const {
 
 void Text::Populate(UiGeometry& geometry, const GraphicDrawContext& context) const {
     const float pixelsPerUnit = context.pixelsPerUnit;
-    const TextLayoutResult layout = LayoutIn(context.area.size(), pixelsPerUnit);
+    const TextLayoutResult& layout = LayoutIn(context.area.size(), pixelsPerUnit);
     for (const PlacedGlyph& glyph : layout.glyphs) {
         const Rect placed{context.area.x + glyph.position.x / pixelsPerUnit,
                           context.area.y + glyph.position.y / pixelsPerUnit,

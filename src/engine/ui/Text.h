@@ -3,6 +3,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextLayout.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -38,7 +39,35 @@ protected:
     void Populate(UiGeometry& geometry, const GraphicDrawContext& context) const override;
 
 private:
-    TextLayoutResult LayoutIn(Vector2 size, float pixelsPerUnit) const;
+    // Everything a layout depends on: a layout made from equal inputs is the same.
+    struct LayoutInputs {
+        std::string text;
+        // Held, so a cached font's address cannot come back as another font.
+        std::shared_ptr<Font> font;
+        int fontSize = 0;
+        TextAnchor alignment = TextAnchor::UpperLeft;
+        HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+        VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+        float lineSpacing = 0.0f;
+        bool resizeTextForBestFit = false;
+        int resizeTextMinSize = 0;
+        int resizeTextMaxSize = 0;
+        Vector2 size{0.0f};
+        float pixelsPerUnit = 0.0f;
+        // Glyphs placed before an atlas restart point at places that are gone.
+        uint64_t atlasRestarts = 0;
+
+        friend bool operator==(const LayoutInputs&, const LayoutInputs&) = default;
+    };
+
+    // The layout for the current settings, made again only when an input changed, so a
+    // label that keeps its text is not laid out every frame.
+    const TextLayoutResult& LayoutIn(Vector2 size, float pixelsPerUnit) const;
+    TextLayoutResult Lay(Vector2 size, float pixelsPerUnit) const;
+
+    mutable LayoutInputs cachedInputs_;
+    mutable TextLayoutResult cachedLayout_;
+    mutable bool cached_ = false;
 };
 
 }  // namespace engine

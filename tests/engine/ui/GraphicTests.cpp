@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -349,6 +350,112 @@ TEST(TextTest, AFrameBuiltAcrossAnAtlasRestartStillFindsEveryGlyph) {
     for (size_t quad = 0; quad < vertices.size(); quad += 4) {
         EXPECT_GT(InkUnder(atlas, vertices[quad], vertices[quad + 2]), 0) << "glyph " << quad / 4;
     }
+}
+
+TEST(TextTest, AnUnchangedLabelFindsItsGlyphsAfterOthersRestartedTheAtlas) {
+    UiTestWorld ui;
+    auto* steady = ui.CreateElement("Steady", {0, 900}, {1900, 100})->AddComponent<Text>();
+    steady->text = "Map 0.42";
+    steady->fontSize = 30;
+    UiWorld::Get().BuildGeometry({1920, 1080});
+    std::vector<Text*> others;
+    for (int i = 0; i < 12; ++i) {
+        auto* label = ui.CreateElement("Label", {0, 0}, {1900, 300})->AddComponent<Text>();
+        label->text = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+        label->horizontalOverflow = HorizontalWrapMode::Overflow;
+        label->verticalOverflow = VerticalWrapMode::Overflow;
+        label->fontSize = 41 + 4 * i;
+        others.push_back(label);
+    }
+    const uint64_t restarts = Font::atlasRestarts();
+    for (int frame = 0; frame < 3 && Font::atlasRestarts() == restarts; ++frame) {
+        for (Text* label : others) {
+            label->fontSize += 2;
+        }
+        UiWorld::Get().BuildGeometry({1920, 1080});
+    }
+    ASSERT_GT(Font::atlasRestarts(), restarts);
+    for (Text* label : others) {
+        label->gameObject()->SetActive(false);
+    }
+    const UiGeometry& geometry = UiWorld::Get().BuildGeometry({1920, 1080});
+    const auto& vertices = geometry.vertices();
+    ASSERT_EQ(vertices.size(), 7u * 4u) << "the seven inked characters of the steady label";
+    for (size_t quad = 0; quad < vertices.size(); quad += 4) {
+        EXPECT_GT(InkUnder(steady->font->atlas(), vertices[quad], vertices[quad + 2]), 0)
+            << "glyph " << quad / 4;
+    }
+}
+
+bool SameLayout(const TextLayoutResult& a, const TextLayoutResult& b) {
+    if (a.glyphs.size() != b.glyphs.size() || a.lineCount != b.lineCount || a.size != b.size) {
+        return false;
+    }
+    for (size_t i = 0; i < a.glyphs.size(); ++i) {
+        const Rect& p = a.glyphs[i].position;
+        const Rect& q = b.glyphs[i].position;
+        if (p.x != q.x || p.y != q.y || p.width != q.width || p.height != q.height) {
+            return false;
+        }
+    }
+    return true;
+}
+
+struct TextChange {
+    const char* name;
+    void (*apply)(Text& text);
+};
+
+class TextRelayoutTest : public testing::TestWithParam<TextChange> {};
+
+// A label keeps its layout between frames; whatever it depends on shows at once.
+TEST_P(TextRelayoutTest, EveryChangeOfAnInputShowsInTheNextLayout) {
+    UiTestWorld ui;
+    GameObject* element = ui.CreateElement("Label", {0, 0}, {300, 100});
+    auto* text = element->AddComponent<Text>();
+    // Its first line wraps and its last lines fall below the box.
+    text->text = "wheelie wheelie wheelie wheelie\nscrape\nsparks\ncrash";
+    text->fontSize = 24;
+    const TextLayoutResult before = text->Layout();
+    EXPECT_TRUE(SameLayout(text->Layout(), before)) << "nothing changed";
+    GetParam().apply(*text);
+    EXPECT_FALSE(SameLayout(text->Layout(), before)) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, TextRelayoutTest,
+    testing::Values(
+        TextChange{"text",
+                   [](Text& t) { t.text = "wheelie wheelie wheelie wheelie\nscrape!\nsparks"; }},
+        TextChange{"font size", [](Text& t) { t.fontSize = 26; }},
+        TextChange{"alignment", [](Text& t) { t.alignment = TextAnchor::MiddleCenter; }},
+        TextChange{"line spacing", [](Text& t) { t.lineSpacing = 1.5f; }},
+        TextChange{"horizontal overflow",
+                   [](Text& t) { t.horizontalOverflow = HorizontalWrapMode::Overflow; }},
+        TextChange{"vertical overflow",
+                   [](Text& t) { t.verticalOverflow = VerticalWrapMode::Overflow; }},
+        TextChange{"best fit", [](Text& t) { t.resizeTextForBestFit = true; }},
+        TextChange{"rectangle",
+                   [](Text& t) {
+                       dynamic_cast<RectTransform&>(t.transform()).SetSizeDelta({120, 100});
+                   }}),
+    [](const testing::TestParamInfo<TextChange>& info) {
+        std::string name = info.param.name;
+        for (char& c : name) {
+            c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        }
+        return name;
+    });
+
+TEST(TextTest, TheSameLabelAtAnotherScreenScaleIsLaidOutForIt) {
+    UiTestWorld ui;
+    auto* text = ui.CreateElement("Label", {0, 0}, {300, 100})->AddComponent<Text>();
+    text->text = "Map";
+    text->fontSize = 24;
+    const TextLayoutResult small = text->Layout(1.0f);
+    const TextLayoutResult large = text->Layout(2.0f);
+    EXPECT_GT(large.size.x, small.size.x * 1.8f);
+    EXPECT_TRUE(SameLayout(text->Layout(1.0f), small));
 }
 
 TEST(TextTest, DrawsGlyphQuadsFromTheAtlasInsideItsRectangle) {
