@@ -3,13 +3,17 @@
 #include "content/art/ProceduralMeshes.h"
 #include "content/art/ProceduralTextures.h"
 #include "content/scenes/PlayerVehicleSetup.h"
-#include "content/scenes/TrackChaseCamera.h"
+#include "content/scenes/TrackRiderHead.h"
 #include "content/templates/CarTemplate.h"
 #include "content/templates/GroundDetectionTemplate.h"
 #include "content/templates/MotorcycleTemplate.h"
 #include "content/templates/PlayerControllerTemplate.h"
 #include "content/templates/RideHudTemplate.h"
+#include "content/templates/VehicleCameraRigTemplate.h"
 #include "content/templates/VehicleTemplates.h"
+#include "game/camera/CameraController.h"
+#include "game/camera/VehicleCameraBinding.h"
+#include "game/control/PlayerController.h"
 #include "game/vehicle/GroundType.h"
 #include "game/vehicle/ObjectGroundEntity.h"
 
@@ -20,7 +24,6 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -143,19 +146,28 @@ void BuildObstacles() {
     wall->AddComponent<engine::BoxCollider>()->SetSize({30, 0.8f, 0.6f});
 }
 
-void BuildLightAndCamera(GameObject* followed) {
+// The camera rig and the rider's stand-in head join the player's bound
+// components, so they take every vehicle the player does (the next-car key
+// too). The rig makes the main camera.
+void BuildPlayerCamera() {
+    game::PlayerController* player = game::PlayerController::GetOrCreatePlayerController();
+    if (player == nullptr) {
+        return;
+    }
+    TrackRiderHead* rider = TrackRiderHead::Create();
+    GameObject* rig = engine::Object::Instantiate(VehicleCameraRigTemplate());
+    rig->GetComponent<game::CameraController>()->CarRoot = rider->HeadPoint();
+    player->InitializeObjects.emplace_back(rider);
+    player->InitializeObjects.emplace_back(
+        rig->GetComponentInChildren<game::VehicleCameraBinding>(true));
+}
+
+void BuildLightAndCamera() {
     GameObject* sun = GameObject::Create("Sun");
     sun->transform().SetRotation(engine::Euler(45.0f, -30.0f, 0.0f));
     auto* light = sun->AddComponent<engine::Light>(engine::LightType::Directional);
     light->shadows = engine::LightShadows::Soft;
-    GameObject* eye = GameObject::Create("Main Camera");
-    eye->SetTag("MainCamera");
-    eye->transform().SetPosition({-6.0f, 3.0f, -8.0f});
-    eye->AddComponent<engine::Camera>()->backgroundColor = {0.55f, 0.7f, 0.9f, 1};
-    auto* chase = eye->AddComponent<TrackChaseCamera>();
-    if (followed != nullptr) {
-        chase->target = &followed->transform();
-    }
+    BuildPlayerCamera();
 }
 
 }  // namespace
@@ -170,7 +182,8 @@ void BuildTestTrackScene(engine::Scene&) {
     BuildObstacles();
     GameObject* car = engine::Object::Instantiate(CarTemplate(), Vector3(0, 0.6f, 0),
                                                   engine::Quaternions::identity);
-    // The motorcycle and the bicycle stand beside the car; --vehicle picks the ridden one.
+    // The motorcycle and the bicycle stand beside the car; the player rides the motorcycle
+    // unless --vehicle picks another.
     GameObject* motorcycle = engine::Object::Instantiate(
         MotorcycleTemplate(), Vector3(3.0f, 0.45f, 0), engine::Quaternions::identity);
     GameObject* bicycle = engine::Object::Instantiate(BicycleTemplate(), Vector3(-3.0f, 0.45f, 0),
@@ -178,9 +191,9 @@ void BuildTestTrackScene(engine::Scene&) {
     GameObject* player = PlayerVehicleSetup::Choose({{CarTemplate().name(), car},
                                                      {MotorcycleTemplate().name(), motorcycle},
                                                      {BicycleTemplate().name(), bicycle}},
-                                                    "car");
+                                                    MotorcycleTemplate().name());
     CreateGameController(player);
-    BuildLightAndCamera(player);
+    BuildLightAndCamera();
     engine::Object::Instantiate(RideHudTemplate());
 }
 

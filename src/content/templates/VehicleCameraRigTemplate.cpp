@@ -4,6 +4,7 @@
 #include "game/camera/CameraController.h"
 #include "game/camera/CameraLookInput.h"
 #include "game/camera/ChangeViewButton.h"
+#include "game/camera/VehicleCameraBinding.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -86,6 +87,10 @@ GameObject* BuildRig() {
     rig->MainCameraTemplate = DrivoMainCamera();
     rig->mTouchPad = rigObject->AddComponent<game::CameraLookInput>();
     rig->UserControl = rigObject->AddComponent<game::ChangeViewButton>();
+    Child("PlayerBinding", rigObject->transform())
+        .gameObject()
+        ->AddComponent<game::VehicleCameraBinding>()
+        ->Rig = rig;
     return rigObject;
 }
 
