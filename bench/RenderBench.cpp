@@ -1,7 +1,9 @@
 // Frames of a city-sized load through the real window and renderer: 2,000
 // instanced boxes, 50 distinct lit meshes, a shadowed sun and four point
 // lights at 1280x720. Run it under `xvfb-run -a` (Mesa's software renderer);
-// the counters give the median frame time and the frame rate it allows.
+// the counters give the median frame time, the frame rate it allows, and the
+// process CPU time per frame over all threads (the renderer's workers too),
+// which is the work done whatever else keeps the machine busy.
 
 #include "content/art/ProceduralMeshes.h"
 #include "engine/app/WindowBackend.h"
@@ -20,6 +22,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -32,6 +35,12 @@ constexpr int kBoxColumns = 50;
 constexpr int kBoxRows = 40;
 constexpr int kDistinctMeshes = 50;
 constexpr int kPointLights = 4;
+
+double ProcessCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 std::shared_ptr<engine::Material> Lit(Color color) {
     auto material = std::make_shared<engine::Material>();
@@ -107,6 +116,7 @@ void CityFrame(benchmark::State& state) {
     window.Present();
 
     std::vector<double> frameSeconds;
+    const double cpuStart = ProcessCpuSeconds();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         runtime.RunFrame(1.0 / 60.0);
@@ -115,11 +125,13 @@ void CityFrame(benchmark::State& state) {
         frameSeconds.push_back(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
+    const double cpuSeconds = ProcessCpuSeconds() - cpuStart;
     window.Detach(runtime);
     std::sort(frameSeconds.begin(), frameSeconds.end());
     const double median = frameSeconds[frameSeconds.size() / 2];
     state.counters["median_ms"] = median * 1000.0;
     state.counters["fps"] = 1.0 / median;
+    state.counters["cpu_ms"] = cpuSeconds * 1000.0 / static_cast<double>(frameSeconds.size());
 }
 
 // One run per quality level, lowest first.

@@ -94,20 +94,24 @@ void DrawList::BuildOpaqueBatches(std::vector<Item>& items) {
                            opaque_.back().subMesh == item.subMesh &&
                            opaque_.back().material == item.material;
         if (!joins) {
-            opaque_.push_back(
-                {item.mesh, item.subMesh, item.material, static_cast<int>(matrices_.size()), 0});
+            opaque_.push_back({item.mesh, item.subMesh, item.material,
+                               static_cast<int>(matrices_.size()), 0, item.distance});
         }
         matrices_.push_back(item.model);
         ++opaque_.back().instanceCount;
     }
+    // Each batch keeps its own run of matrices, so reordering them is free.
+    std::stable_sort(opaque_.begin(), opaque_.end(), [](const DrawBatch& a, const DrawBatch& b) {
+        return a.nearestDistance < b.nearestDistance;
+    });
 }
 
 void DrawList::BuildTransparentBatches(std::vector<Item>& items) {
     std::stable_sort(items.begin(), items.end(),
                      [](const Item& a, const Item& b) { return a.distance > b.distance; });
     for (const Item& item : items) {
-        transparent_.push_back(
-            {item.mesh, item.subMesh, item.material, static_cast<int>(matrices_.size()), 1});
+        transparent_.push_back({item.mesh, item.subMesh, item.material,
+                                static_cast<int>(matrices_.size()), 1, item.distance});
         matrices_.push_back(item.model);
     }
 }

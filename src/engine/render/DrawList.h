@@ -20,11 +20,14 @@ struct DrawBatch {
     const Material* material = nullptr;
     int firstInstance = 0;
     int instanceCount = 0;
+    // From the camera to the nearest instance's bounds centre.
+    float nearestDistance = 0.0f;
 };
 
 // What one pass of one camera draws. Opaque surfaces sharing a mesh and a
-// material become one batch; transparent ones are drawn one by one from the
-// farthest in; shadow casters batch by mesh alone.
+// material become one batch, and batches go nearest first so that the depth
+// test rejects what they hide before it is shaded; transparent ones are drawn
+// one by one from the farthest in; shadow casters batch by mesh alone.
 class DrawList {
 public:
     enum class Pass { Main, Shadow };

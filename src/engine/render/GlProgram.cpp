@@ -27,10 +27,11 @@ std::string InfoLog(GLuint object, bool isProgram) {
     return text.data();
 }
 
-GLuint CompileStage(const char* programName, GLenum stage, const char* body) {
+GLuint CompileStage(const char* programName, GLenum stage, const std::string& defines,
+                    const char* body) {
     GLuint shader = glCreateShader(stage);
-    const char* parts[] = {shader_sources::kVersionLine, body};
-    glShaderSource(shader, 2, parts, nullptr);
+    const char* parts[] = {shader_sources::kVersionLine, defines.c_str(), body};
+    glShaderSource(shader, 3, parts, nullptr);
     glCompileShader(shader);
     GLint compiled = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
@@ -44,10 +45,11 @@ GLuint CompileStage(const char* programName, GLenum stage, const char* body) {
 
 }  // namespace
 
-GlProgram::GlProgram(const char* name, const char* vertexBody, const char* fragmentBody)
+GlProgram::GlProgram(const char* name, const char* vertexBody, const char* fragmentBody,
+                     const std::string& defines)
     : name_(name) {
-    GLuint vertex = CompileStage(name, GL_VERTEX_SHADER, vertexBody);
-    GLuint fragment = CompileStage(name, GL_FRAGMENT_SHADER, fragmentBody);
+    GLuint vertex = CompileStage(name, GL_VERTEX_SHADER, defines, vertexBody);
+    GLuint fragment = CompileStage(name, GL_FRAGMENT_SHADER, defines, fragmentBody);
     if (vertex != 0 && fragment != 0) {
         program_ = glCreateProgram();
         glAttachShader(program_, vertex);

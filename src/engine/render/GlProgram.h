@@ -15,7 +15,9 @@ namespace engine {
 // is not valid; using it draws nothing.
 class GlProgram {
 public:
-    GlProgram(const char* name, const char* vertexBody, const char* fragmentBody);
+    // `defines` ("#define LIT\n" lines) go before both bodies.
+    GlProgram(const char* name, const char* vertexBody, const char* fragmentBody,
+              const std::string& defines = {});
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;

@@ -14,4 +14,8 @@ void PostProcessVolume::OnDisable() {
     RenderWorld::Get().Unregister(*this);
 }
 
+bool PostProcessVolume::changesThePicture() const {
+    return weight > 0.0f && (vignette.active || depthOfField.active || colorAdjustments.active);
+}
+
 }  // namespace engine

@@ -53,6 +53,10 @@ public:
     Vignette vignette;
     DepthOfField depthOfField;
     ColorAdjustments colorAdjustments;
+
+    // Some effect is switched on with a weight that shows it; otherwise the
+    // renderer skips the full-screen pass.
+    bool changesThePicture() const;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/ShaderSources.h"
+#include "engine/render/SurfaceFeatures.h"
 #include "engine/render/UiBatchRenderer.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
@@ -89,13 +90,14 @@ RenderDevice::RenderDevice() {
     glGenVertexArrays(1, &emptyVertexArray_);
     cache_ = std::make_unique<GpuCache>(instanceBuffer_);
     using namespace shader_sources;
-    surface_ = std::make_unique<GlProgram>("surface", kSurfaceVertex, kSurfaceFragment);
     shadow_ = std::make_unique<GlProgram>("shadow", kShadowVertex, kShadowFragment);
     sky_ = std::make_unique<GlProgram>("sky", kFullScreenVertex, kSkyFragment);
     post_ = std::make_unique<GlProgram>("post", kFullScreenVertex, kPostFragment);
     ui_ = std::make_unique<UiBatchRenderer>();
     white_.SetPixels({Color32{255, 255, 255, 255}});
-    ready_ = surface_->valid() && shadow_->valid() && sky_->valid() && post_->valid();
+    // The commonest surface stands for all: if it builds, the others do too.
+    const bool surfaceBuilds = surfaces_.Get(kSurfaceLit | kSurfaceShadows).program.valid();
+    ready_ = surfaceBuilds && shadow_->valid() && sky_->valid() && post_->valid();
     if (ready_) {
         Log::Info("Renderer ready on {} (OpenGL {}.{})", rendererName_, version / 10, version % 10);
     }
@@ -118,7 +120,7 @@ void RenderDevice::Render(RenderWorld& world) {
     const int width = world.screenWidth();
     const int height = world.screenHeight();
     DrawScreen(world, width, height);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, final_.framebuffer());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, finished_->framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -126,7 +128,6 @@ void RenderDevice::Render(RenderWorld& world) {
 }
 
 void RenderDevice::DrawScreen(RenderWorld& world, int width, int height) {
-    final_.Resize(width, height);
     const float scale = std::clamp(world.quality().renderScale, 0.1f, 2.0f);
     scene_.Resize(std::max(1, static_cast<int>(std::lround(width * scale))),
                   std::max(1, static_cast<int>(std::lround(height * scale))));
@@ -144,10 +145,31 @@ void RenderDevice::DrawScreen(RenderWorld& world, int width, int height) {
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    DrawPostProcess(world, lastScreenCamera);
+    finished_ = &ComposeFinal(world, lastScreenCamera, width, height);
+    finished_->Bind();
     const Vector2 screen(static_cast<float>(world.screenWidth()),
                          static_cast<float>(world.screenHeight()));
     drawCalls_ += ui_->DrawOverlay(screen, width, height, *cache_, frame_, white_);
+}
+
+const RenderTarget& RenderDevice::ComposeFinal(RenderWorld& world, const Camera* lastCamera,
+                                               int width, int height) {
+    const PostProcessVolume* volume = lastCamera ? world.activeVolume() : nullptr;
+    if (volume && volume->changesThePicture()) {
+        final_.Resize(width, height);
+        DrawPostProcess(world, lastCamera);
+        return final_;
+    }
+    if (scene_.width() == width && scene_.height() == height) {
+        return scene_;
+    }
+    // A reduced render scale without effects only needs stretching to the screen.
+    final_.Resize(width, height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, final_.framebuffer());
+    glBlitFramebuffer(0, 0, scene_.width(), scene_.height(), 0, 0, width, height,
+                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    return final_;
 }
 
 void RenderDevice::DrawCamera(RenderWorld& world, Camera& camera, const RenderTarget& target,
@@ -173,17 +195,17 @@ void RenderDevice::DrawCamera(RenderWorld& world, Camera& camera, const RenderTa
     }
     pass.visible.Collect(world.renderers(), camera, camera.frustum(), DrawList::Pass::Main);
     UploadInstances(pass.visible.matrices());
-    surface_->Use();
-    SetFrameUniforms(world, camera, pass);
+    GatherPassUniforms(world, camera, pass);
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, pass.shadowsOn ? shadowMap_.depthTexture() : 0);
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
-    DrawBatches(pass.visible.opaque(), *surface_, true);
+    DrawBatches(pass.visible.opaque(), nullptr);
     // After the opaque surfaces, so the sky is shaded only where it shows.
     if (camera.clearFlags == CameraClearFlags::Skybox) {
         DrawSky(world, camera);
-        surface_->Use();
     }
-    DrawBatches(pass.visible.transparent(), *surface_, true);
+    DrawBatches(pass.visible.transparent(), nullptr);
     SetBlending(BlendMode::Opaque);
 }
 
@@ -226,7 +248,7 @@ void RenderDevice::DrawShadowMap(RenderWorld& world, Camera& camera, CameraPass&
     UploadInstances(pass.casters.matrices());
     shadow_->Use();
     shadow_->Set("uViewProjection", lightViewProjection);
-    DrawBatches(pass.casters.opaque(), *shadow_, false);
+    DrawBatches(pass.casters.opaque(), shadow_.get());
     glDisable(GL_POLYGON_OFFSET_FILL);
 
     const Matrix4x4 toTextureSpace =
@@ -259,32 +281,30 @@ void RenderDevice::DrawSky(RenderWorld& world, const Camera& camera) {
     glDepthMask(GL_TRUE);
 }
 
-void RenderDevice::SetFrameUniforms(RenderWorld& world, const Camera& camera,
-                                    const CameraPass& pass) {
+void RenderDevice::GatherPassUniforms(RenderWorld& world, const Camera& camera,
+                                      const CameraPass& pass) {
+    ++passSerial_;
     const RenderSettings& settings = world.settings();
-    GlProgram& program = *surface_;
-    program.Set("uViewProjection", camera.viewProjectionMatrix());
-    program.Set("uCameraPosition", camera.transform().position());
-    program.Set("uMainTex", kMainTexUnit);
-    program.Set("uShadowMap", kShadowUnit);
-    program.Set("uAmbientSky", settings.ambientSkyColor);
-    program.Set("uAmbientGround", settings.ambientGroundColor);
-    program.Set("uFogColor", Vector4(Rgb(settings.fogColor), 1.0f));
-    program.Set("uFogParams",
-                Vector4(static_cast<float>(FogModeUniform(settings)), settings.fogDensity,
-                        settings.fogStartDistance, settings.fogEndDistance));
-
+    PassUniforms& uniforms = passUniforms_;
+    uniforms.viewProjection = camera.viewProjectionMatrix();
+    uniforms.cameraPosition = camera.transform().position();
+    uniforms.ambientSky = Rgb(settings.ambientSkyColor);
+    uniforms.ambientGround = Rgb(settings.ambientGroundColor);
+    uniforms.fogOn = FogModeUniform(settings) != 0;
+    uniforms.fogColor = Vector4(Rgb(settings.fogColor), 1.0f);
+    uniforms.fogParams = Vector4(static_cast<float>(FogModeUniform(settings)), settings.fogDensity,
+                                 settings.fogStartDistance, settings.fogEndDistance);
     const Light* sun = world.sun();
-    program.Set("uTowardsSun", sun ? -sun->transform().forward() : Vectors::up);
-    program.Set("uSunColor", sun ? Rgb(sun->color, sun->intensity) : Vector3(0.0f));
-    program.Set("uShadowsOn", pass.shadowsOn ? 1 : 0);
-    program.Set("uShadowMatrix", pass.shadowMatrix);
-    program.Set("uShadowStrength", sun ? sun->shadowStrength : 0.0f);
-    program.Set("uShadowTexel",
-                Vector2(1.0f / static_cast<float>(std::max(shadowMap_.width(), 1))));
-    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
-    glBindTexture(GL_TEXTURE_2D, pass.shadowsOn ? shadowMap_.depthTexture() : 0);
+    uniforms.towardsSun = sun ? -sun->transform().forward() : Vectors::up;
+    uniforms.sunColor = sun ? Rgb(sun->color, sun->intensity) : Vector3(0.0f);
+    uniforms.shadowsOn = pass.shadowsOn;
+    uniforms.shadowMatrix = pass.shadowMatrix;
+    uniforms.shadowStrength = sun ? sun->shadowStrength : 0.0f;
+    uniforms.shadowTexel = Vector2(1.0f / static_cast<float>(std::max(shadowMap_.width(), 1)));
+    GatherLights(world, camera);
+}
 
+void RenderDevice::GatherLights(RenderWorld& world, const Camera& camera) {
     // The nearest point and spot lights whose reach the camera can see.
     const Frustum frustum = camera.frustum();
     const Vector3 eye = camera.transform().position();
@@ -300,9 +320,7 @@ void RenderDevice::SetFrameUniforms(RenderWorld& world, const Camera& camera,
         return Distance(a->transform().position(), eye) < Distance(b->transform().position(), eye);
     });
     nearby.resize(std::min(nearby.size(), static_cast<size_t>(kMaxLights)));
-    Vector4 positions[kMaxLights];
-    Vector4 colors[kMaxLights];
-    Vector4 spots[kMaxLights];
+    PassUniforms& uniforms = passUniforms_;
     for (size_t i = 0; i < nearby.size(); ++i) {
         const Light& light = *nearby[i];
         const bool spot = light.type == LightType::Spot;
@@ -310,39 +328,69 @@ void RenderDevice::SetFrameUniforms(RenderWorld& world, const Camera& camera,
         // Point lights get a cone wider than any direction.
         const float cosOuter = spot ? std::cos(halfAngle) : -2.0f;
         const float cosInner = spot ? std::cos(halfAngle * 0.8f) : -1.5f;
-        positions[i] = Vector4(light.transform().position(), std::max(light.range, 1e-3f));
-        colors[i] = Vector4(Rgb(light.color, light.intensity), cosInner);
-        spots[i] = Vector4(light.transform().forward(), cosOuter);
+        uniforms.lightPositions[i] =
+            Vector4(light.transform().position(), std::max(light.range, 1e-3f));
+        uniforms.lightColors[i] = Vector4(Rgb(light.color, light.intensity), cosInner);
+        uniforms.lightSpots[i] = Vector4(light.transform().forward(), cosOuter);
     }
-    const int count = static_cast<int>(nearby.size());
-    program.Set("uLightCount", count);
-    if (count > 0) {
-        program.SetArray("uLightPosition", positions, count);
-        program.SetArray("uLightColor", colors, count);
-        program.SetArray("uLightSpot", spots, count);
+    uniforms.lightCount = static_cast<int>(nearby.size());
+}
+
+GlProgram& RenderDevice::UseSurface(uint32_t features) {
+    SurfaceProgram& surface = surfaces_.Get(features);
+    surface.program.Use();
+    if (surface.uniformsPass != passSerial_) {
+        ApplyPassUniforms(surface.program);
+        surface.uniformsPass = passSerial_;
+    }
+    return surface.program;
+}
+
+void RenderDevice::ApplyPassUniforms(GlProgram& program) const {
+    const PassUniforms& uniforms = passUniforms_;
+    program.Set("uViewProjection", uniforms.viewProjection);
+    program.Set("uCameraPosition", uniforms.cameraPosition);
+    program.Set("uMainTex", kMainTexUnit);
+    program.Set("uShadowMap", kShadowUnit);
+    program.Set("uAmbientSky", uniforms.ambientSky);
+    program.Set("uAmbientGround", uniforms.ambientGround);
+    program.Set("uFogColor", uniforms.fogColor);
+    program.Set("uFogParams", uniforms.fogParams);
+    program.Set("uTowardsSun", uniforms.towardsSun);
+    program.Set("uSunColor", uniforms.sunColor);
+    program.Set("uShadowMatrix", uniforms.shadowMatrix);
+    program.Set("uShadowStrength", uniforms.shadowStrength);
+    program.Set("uShadowTexel", uniforms.shadowTexel);
+    program.Set("uLightCount", uniforms.lightCount);
+    if (uniforms.lightCount > 0) {
+        program.SetArray("uLightPosition", uniforms.lightPositions, uniforms.lightCount);
+        program.SetArray("uLightColor", uniforms.lightColors, uniforms.lightCount);
+        program.SetArray("uLightSpot", uniforms.lightSpots, uniforms.lightCount);
     }
 }
 
 void RenderDevice::ApplyMaterial(const Material& material) {
-    GlProgram& program = *surface_;
+    const uint32_t features =
+        SurfaceFeaturesFor(material, passUniforms_.shadowsOn, passUniforms_.fogOn);
+    GlProgram& program = UseSurface(features);
     const Color base = material.color();
     program.Set("uBaseColor", Vector4(base.r, base.g, base.b, base.a));
     program.Set("uEmission", Rgb(material.GetColor("_EmissionColor", Colors::black)));
     program.Set("uDissolve", material.GetFloat("_Dissolve", 0.0f));
-    program.Set("uSmoothness", material.GetFloat("_Smoothness", 0.3f));
-    const bool lit = material.shader()->model() == ShadingModel::Lit;
-    program.Set("uLit", lit ? 1 : 0);
-    program.Set("uFogged", 1);
+    const float smoothness = material.GetFloat("_Smoothness", 0.3f);
+    program.Set("uSmoothness", smoothness);
+    program.Set("uSpecularPower", std::exp2(10.0f * smoothness + 1.0f));
     const Vector2 scale = material.GetTextureScale("_MainTex");
     const Vector2 offset = material.GetTextureOffset("_MainTex");
     program.Set("uMainTexST", Vector4(scale, offset));
-    const std::shared_ptr<Texture> texture = material.mainTexture();
-    program.Set("uHasMainTex", texture ? 1 : 0);
-    const int anisotropy = RenderWorld::Get().quality().anisotropicFiltering ? maxAnisotropy_ : 1;
-    glActiveTexture(GL_TEXTURE0 + kMainTexUnit);
-    glBindTexture(GL_TEXTURE_2D,
-                  cache_->Use(texture ? *texture : white_,
-                              texture ? std::max(anisotropy, texture->anisoLevel) : 1, frame_));
+    if ((features & kSurfaceTextured) != 0) {
+        const Texture& texture = *material.mainTexture();
+        const int anisotropy =
+            RenderWorld::Get().quality().anisotropicFiltering ? maxAnisotropy_ : 1;
+        glActiveTexture(GL_TEXTURE0 + kMainTexUnit);
+        glBindTexture(GL_TEXTURE_2D,
+                      cache_->Use(texture, std::max(anisotropy, texture.anisoLevel), frame_));
+    }
     SetBlending(material.blendMode);
     // Particles and trails are seen from both sides.
     if (material.shader()->name() == "Particles") {
@@ -352,12 +400,13 @@ void RenderDevice::ApplyMaterial(const Material& material) {
     }
 }
 
-void RenderDevice::DrawBatches(const std::vector<DrawBatch>& batches, GlProgram& program,
-                               bool bindMaterials) {
+void RenderDevice::DrawBatches(const std::vector<DrawBatch>& batches, GlProgram* casterProgram) {
     const Material* bound = nullptr;
-    program.Use();
+    if (casterProgram) {
+        casterProgram->Use();
+    }
     for (const DrawBatch& batch : batches) {
-        if (bindMaterials && batch.material != bound) {
+        if (!casterProgram && batch.material != bound) {
             ApplyMaterial(*batch.material);
             bound = batch.material;
         }
@@ -399,10 +448,10 @@ void RenderDevice::DrawPostProcess(RenderWorld& world, const Camera* lastCamera)
     post_->Set("uSceneTexel", Vector2(1.0f / static_cast<float>(scene_.width()),
                                       1.0f / static_cast<float>(scene_.height())));
 
-    const PostProcessVolume* volume = lastCamera ? world.activeVolume() : nullptr;
-    const bool depthOfField = volume && volume->depthOfField.active;
-    const bool vignette = volume && volume->vignette.active;
-    post_->Set("uWeight", volume ? std::clamp(volume->weight, 0.0f, 1.0f) : 0.0f);
+    const PostProcessVolume* volume = world.activeVolume();
+    const bool depthOfField = volume->depthOfField.active;
+    const bool vignette = volume->vignette.active;
+    post_->Set("uWeight", std::clamp(volume->weight, 0.0f, 1.0f));
     post_->Set("uDepthOfField", depthOfField ? 1 : 0);
     post_->Set("uVignette", vignette ? 1 : 0);
     if (depthOfField) {
@@ -418,7 +467,7 @@ void RenderDevice::DrawPostProcess(RenderWorld& world, const Camera* lastCamera)
         post_->Set("uNear", lastCamera->nearClipPlane);
         post_->Set("uFar", lastCamera->farClipPlane);
     }
-    const bool grading = volume && volume->colorAdjustments.active;
+    const bool grading = volume->colorAdjustments.active;
     post_->Set("uColorAdjustments", grading ? 1 : 0);
     if (grading) {
         const ColorAdjustments& adjust = volume->colorAdjustments;
@@ -439,7 +488,7 @@ void RenderDevice::DrawPostProcess(RenderWorld& world, const Camera* lastCamera)
 }
 
 std::optional<Image> RenderDevice::Capture(RenderWorld& world, int superSize) {
-    if (!ready_ || final_.framebuffer() == 0) {
+    if (!ready_ || finished_ == nullptr) {
         Log::Error("Screen capture: no frame has been drawn yet");
         return std::nullopt;
     }
@@ -447,11 +496,11 @@ std::optional<Image> RenderDevice::Capture(RenderWorld& world, int superSize) {
         DrawScreen(world, world.screenWidth() * superSize, world.screenHeight() * superSize);
     }
     Image image;
-    image.width = final_.width();
-    image.height = final_.height();
+    image.width = finished_->width();
+    image.height = finished_->height();
     image.pixels.resize(static_cast<size_t>(image.width) * static_cast<size_t>(image.height) *
                         Image::kChannels);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, final_.framebuffer());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, finished_->framebuffer());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

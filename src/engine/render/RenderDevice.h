@@ -4,6 +4,7 @@
 #include "engine/render/GlProgram.h"
 #include "engine/render/GpuCache.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/SurfacePrograms.h"
 #include "engine/render/Texture.h"
 #include "engine/store/Image.h"
 
@@ -23,10 +24,12 @@ struct DrawBatch;
 
 // The forward renderer over OpenGL 3.3 core. It needs a current GL context
 // for its whole life (the window backend makes one) and draws a world's
-// cameras: the sun's shadow map around each camera, then sky, opaque batches
-// (instanced by mesh and material), transparent surfaces back to front, and
-// the post-processing volume, at the quality settings' render scale. The
-// finished picture stays readable for screen capture until the next frame.
+// cameras: the sun's shadow map around each camera, then opaque batches
+// (instanced by mesh and material, nearest first), sky, transparent surfaces
+// back to front, and the post-processing volume, at the quality settings'
+// render scale. When no effect shows and the scene is drawn at full size the
+// scene's own framebuffer is the finished picture, sparing a full-screen pass.
+// The finished picture stays readable for screen capture until the next frame.
 class RenderDevice {
 public:
     static constexpr int kMaxLights = 16;
@@ -51,13 +54,43 @@ public:
 private:
     struct CameraPass;
 
+    // What every surface program of one camera pass is given.
+    struct PassUniforms {
+        Matrix4x4 viewProjection{1.0f};
+        Vector3 cameraPosition{0.0f};
+        Vector3 ambientSky{0.0f};
+        Vector3 ambientGround{0.0f};
+        Vector4 fogColor{0.0f};
+        Vector4 fogParams{0.0f};
+        bool fogOn = false;
+        Vector3 towardsSun{0.0f, 1.0f, 0.0f};
+        Vector3 sunColor{0.0f};
+        bool shadowsOn = false;
+        Matrix4x4 shadowMatrix{1.0f};
+        float shadowStrength = 0.0f;
+        Vector2 shadowTexel{1.0f};
+        int lightCount = 0;
+        Vector4 lightPositions[kMaxLights];
+        Vector4 lightColors[kMaxLights];
+        Vector4 lightSpots[kMaxLights];
+    };
+
     void DrawScreen(RenderWorld& world, int width, int height);
     void DrawCamera(RenderWorld& world, Camera& camera, const RenderTarget& target, bool first);
     void DrawShadowMap(RenderWorld& world, Camera& camera, CameraPass& pass);
     void DrawSky(RenderWorld& world, const Camera& camera);
-    void DrawBatches(const std::vector<DrawBatch>& batches, GlProgram& program, bool bindMaterials);
+    // With a caster program every batch draws with it; without, each batch
+    // draws with its material's surface program.
+    void DrawBatches(const std::vector<DrawBatch>& batches, GlProgram* casterProgram);
     void ApplyMaterial(const Material& material);
-    void SetFrameUniforms(RenderWorld& world, const Camera& camera, const CameraPass& pass);
+    void GatherPassUniforms(RenderWorld& world, const Camera& camera, const CameraPass& pass);
+    void GatherLights(RenderWorld& world, const Camera& camera);
+    // The surface program for these features, in use and with this pass's uniforms.
+    GlProgram& UseSurface(uint32_t features);
+    void ApplyPassUniforms(GlProgram& program) const;
+    // The screen-sized framebuffer holding the composed 3D picture.
+    const RenderTarget& ComposeFinal(RenderWorld& world, const Camera* lastCamera, int width,
+                                     int height);
     void DrawPostProcess(RenderWorld& world, const Camera* lastCamera);
     void UploadInstances(const std::vector<Matrix4x4>& matrices);
 
@@ -69,7 +102,9 @@ private:
     GLuint instanceBuffer_ = 0;
     GLuint emptyVertexArray_ = 0;
     std::unique_ptr<GpuCache> cache_;
-    std::unique_ptr<GlProgram> surface_;
+    SurfacePrograms surfaces_;
+    PassUniforms passUniforms_;
+    uint64_t passSerial_ = 0;
     std::unique_ptr<GlProgram> shadow_;
     std::unique_ptr<GlProgram> sky_;
     std::unique_ptr<GlProgram> post_;
@@ -77,6 +112,8 @@ private:
     RenderTarget scene_{RenderTarget::Attachments::ColorAndDepth};
     RenderTarget final_{RenderTarget::Attachments::Color};
     RenderTarget shadowMap_{RenderTarget::Attachments::DepthOnly};
+    // scene_ or final_: what the last frame's picture (with its interface) is in.
+    const RenderTarget* finished_ = nullptr;
     Texture white_{1, 1, false};
 };
 

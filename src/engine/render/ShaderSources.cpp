@@ -4,8 +4,19 @@ namespace engine::shader_sources {
 
 const char* const kVersionLine = "#version 330 core\n";
 
-// Every draw is instanced: the model matrix comes per instance.
+// Every draw is instanced: the model matrix comes per instance. A surface
+// program is built for each combination of the features LIT, TEXTURED,
+// DISSOLVE, SHADOWS and FOG it needs (defined before the body), so that each
+// one does only its own work: a software rasterizer runs both sides of every
+// branch, and a shader that may discard loses the early depth test.
 const char* const kSurfaceVertex = R"(
+#if defined(LIT) || defined(FOG)
+#define WORLD_POSITION
+#endif
+#if defined(TEXTURED) || defined(DISSOLVE)
+#define UV
+#endif
+
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -16,23 +27,39 @@ uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 uniform vec4 uMainTexST;
 
+#ifdef WORLD_POSITION
 out vec3 vWorldPosition;
+#endif
+#ifdef LIT
 out vec3 vNormal;
+#endif
+#ifdef UV
 out vec2 vUv;
+#endif
 out vec4 vColor;
+#ifdef SHADOWS
 out vec4 vShadowPosition;
+#endif
 
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
+#ifdef WORLD_POSITION
     vWorldPosition = world.xyz;
+#endif
+#ifdef LIT
     // The cofactor matrix is the inverse transpose up to a positive factor
     // (after the sign fix for mirrored instances), and far cheaper per vertex.
     mat3 m = mat3(aModel);
     mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
     vNormal = cofactor * aNormal * sign(dot(m[0], cross(m[1], m[2])));
+#endif
+#ifdef UV
     vUv = aUv * uMainTexST.xy + uMainTexST.zw;
+#endif
     vColor = aColor;
+#ifdef SHADOWS
     vShadowPosition = uShadowMatrix * world;
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
@@ -41,29 +68,41 @@ const char* const kSurfaceFragment = R"(
 precision highp float;
 precision highp sampler2DShadow;
 
+#if defined(LIT) || defined(FOG)
+#define WORLD_POSITION
+#endif
+#if defined(TEXTURED) || defined(DISSOLVE)
+#define UV
+#endif
+
 const int kMaxLights = 16;
 
+#ifdef WORLD_POSITION
 in vec3 vWorldPosition;
+#endif
+#ifdef LIT
 in vec3 vNormal;
+#endif
+#ifdef UV
 in vec2 vUv;
+#endif
 in vec4 vColor;
+#ifdef SHADOWS
 in vec4 vShadowPosition;
+#endif
 
 uniform sampler2D uMainTex;
-uniform int uHasMainTex;
 uniform sampler2DShadow uShadowMap;
 
 uniform vec4 uBaseColor;
 uniform vec3 uEmission;
 uniform float uDissolve;
 uniform float uSmoothness;
-uniform int uLit;
-uniform int uFogged;
+uniform float uSpecularPower;
 
 uniform vec3 uCameraPosition;
 uniform vec3 uTowardsSun;
 uniform vec3 uSunColor;
-uniform int uShadowsOn;
 uniform float uShadowStrength;
 uniform vec2 uShadowTexel;
 
@@ -79,6 +118,7 @@ uniform vec4 uFogParams;
 
 layout(location = 0) out vec4 outColor;
 
+#ifdef DISSOLVE
 float Hash(vec2 p) {
     return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453);
 }
@@ -94,11 +134,11 @@ float DissolveNoise(vec2 uv) {
     float d = Hash(cell + vec2(1.0, 1.0));
     return mix(mix(a, b, f.x), mix(c, d, f.x), f.y);
 }
+#endif
 
+#ifdef LIT
 float SunShadow(vec3 normal) {
-    if (uShadowsOn == 0) {
-        return 1.0;
-    }
+#ifdef SHADOWS
     vec3 coords = vShadowPosition.xyz / vShadowPosition.w;
     if (coords.x <= 0.0 || coords.x >= 1.0 || coords.y <= 0.0 || coords.y >= 1.0 || coords.z >= 1.0) {
         return 1.0;
@@ -113,12 +153,14 @@ float SunShadow(vec3 normal) {
         lit += texture(uShadowMap, vec3(coords.xy + offset * uShadowTexel, coords.z));
     }
     return mix(1.0, lit * 0.25, uShadowStrength);
+#else
+    return 1.0;
+#endif
 }
 
 vec3 Specular(vec3 normal, vec3 towardsLight, vec3 towardsEye, vec3 lightColor) {
     vec3 halfway = normalize(towardsLight + towardsEye);
-    float power = exp2(10.0 * uSmoothness + 1.0);
-    return lightColor * pow(max(dot(normal, halfway), 0.0), power) * uSmoothness * 0.5;
+    return lightColor * pow(max(dot(normal, halfway), 0.0), uSpecularPower) * uSmoothness * 0.5;
 }
 
 vec3 AdditionalLight(int index, vec3 normal, vec3 towardsEye, vec3 albedo) {
@@ -138,12 +180,11 @@ vec3 AdditionalLight(int index, vec3 normal, vec3 towardsEye, vec3 albedo) {
     float diffuse = max(dot(normal, towardsLight), 0.0);
     return color * (albedo * diffuse + Specular(normal, towardsLight, towardsEye, vec3(diffuse)));
 }
+#endif
 
+#ifdef FOG
 vec3 ApplyFog(vec3 color, float distanceToEye) {
     int mode = int(uFogParams.x);
-    if (mode == 0 || uFogged == 0) {
-        return color;
-    }
     float density = uFogParams.y;
     float visible;
     if (mode == 1) {
@@ -155,31 +196,35 @@ vec3 ApplyFog(vec3 color, float distanceToEye) {
     }
     return mix(uFogColor.rgb, color, visible);
 }
+#endif
 
 void main() {
-    if (uDissolve > 0.0 && DissolveNoise(vUv * 24.0) < uDissolve) {
+#ifdef DISSOLVE
+    if (DissolveNoise(vUv * 24.0) < uDissolve) {
         discard;
     }
+#endif
     vec4 surface = uBaseColor * vColor;
-    // Most city surfaces are plain colour; skip the sampling they do not need.
-    if (uHasMainTex == 1) {
-        surface *= texture(uMainTex, vUv);
-    }
+#ifdef TEXTURED
+    surface *= texture(uMainTex, vUv);
+#endif
     vec3 color = surface.rgb;
-    if (uLit == 1) {
-        vec3 normal = normalize(vNormal);
-        vec3 towardsEye = normalize(uCameraPosition - vWorldPosition);
-        vec3 ambient = mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5);
-        float sunDiffuse = max(dot(normal, uTowardsSun), 0.0);
-        vec3 sunLight = uSunColor * SunShadow(normal);
-        color = surface.rgb * ambient + sunLight * (surface.rgb * sunDiffuse +
-                Specular(normal, uTowardsSun, towardsEye, vec3(sunDiffuse)));
-        for (int i = 0; i < uLightCount; ++i) {
-            color += AdditionalLight(i, normal, towardsEye, surface.rgb);
-        }
+#ifdef LIT
+    vec3 normal = normalize(vNormal);
+    vec3 towardsEye = normalize(uCameraPosition - vWorldPosition);
+    vec3 ambient = mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5);
+    float sunDiffuse = max(dot(normal, uTowardsSun), 0.0);
+    vec3 sunLight = uSunColor * SunShadow(normal);
+    color = surface.rgb * ambient + sunLight * (surface.rgb * sunDiffuse +
+            Specular(normal, uTowardsSun, towardsEye, vec3(sunDiffuse)));
+    for (int i = 0; i < uLightCount; ++i) {
+        color += AdditionalLight(i, normal, towardsEye, surface.rgb);
     }
+#endif
     color += uEmission;
+#ifdef FOG
     color = ApplyFog(color, distance(uCameraPosition, vWorldPosition));
+#endif
     outColor = vec4(color, surface.a);
 }
 )";

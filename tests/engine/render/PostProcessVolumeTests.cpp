@@ -36,4 +36,37 @@ TEST(PostProcessVolume, EffectsStartSwitchedOff) {
     EXPECT_FALSE(volume->colorAdjustments.active);
 }
 
+struct PictureCase {
+    const char* name;
+    float weight;
+    bool vignette;
+    bool depthOfField;
+    bool colorAdjustments;
+    bool changes;
+};
+
+class PostProcessPicture : public testing::TestWithParam<PictureCase> {};
+
+TEST_P(PostProcessPicture, ChangesThePictureOnlyWithAnEffectOnAndSomeWeight) {
+    testing_support::HeadlessWorld world;
+    engine::PostProcessVolume* volume = AddVolume("Volume");
+    const PictureCase& c = GetParam();
+    volume->weight = c.weight;
+    volume->vignette.active = c.vignette;
+    volume->depthOfField.active = c.depthOfField;
+    volume->colorAdjustments.active = c.colorAdjustments;
+    EXPECT_EQ(volume->changesThePicture(), c.changes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PostProcessPicture,
+    testing::Values(PictureCase{"NothingOn", 1.0f, false, false, false, false},
+                    PictureCase{"Vignette", 1.0f, true, false, false, true},
+                    PictureCase{"DepthOfField", 1.0f, false, true, false, true},
+                    PictureCase{"ColorAdjustments", 1.0f, false, false, true, true},
+                    PictureCase{"FaintVignette", 0.05f, true, false, false, true},
+                    PictureCase{"EverythingOnWithoutWeight", 0.0f, true, true, true, false},
+                    PictureCase{"NegativeWeight", -1.0f, true, false, false, false}),
+    [](const testing::TestParamInfo<PictureCase>& info) { return info.param.name; });
+
 }  // namespace
