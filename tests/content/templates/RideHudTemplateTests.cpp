@@ -12,6 +12,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -97,6 +98,40 @@ TEST(RideHudOnTestTrack, ShowsTheMotorcycleRiddenAway) {
     EXPECT_EQ(gear->GetComponent<engine::Text>()->text, now.GearText());
     EXPECT_NE(gear->GetComponent<engine::Text>()->text, "N");
     EXPECT_NE(hint->GetComponent<engine::Text>()->text.find("F1 help"), std::string::npos);
+}
+
+TEST(RideHudOnTestTrack, FollowsThePlayerToTheNextVehicle) {
+    RideTrack track;
+    game::CarController* first = game::PlayerCar::Current();
+    ASSERT_NE(first, nullptr);
+    first->Wheelie.Map = 0.0f;
+    track.Tap(KeyCode::N);
+    game::CarController* next = game::PlayerCar::Current();
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(next, first);
+    track.Seconds(0.5);
+    engine::GameObject* speed = RideTrack::Part("Readout/Speed");
+    ASSERT_NE(speed, nullptr);
+    EXPECT_EQ(speed->GetComponent<engine::Text>()->text,
+              game::RideReadout::From(*next).SpeedText());
+}
+
+TEST(RideHudOnTestTrack, AfterARestartThePauseButtonsStillTakeClicks) {
+    RideTrack track;
+    const engine::Ref<engine::GameObject> before = engine::GameObject::Find("RideHud");
+    ASSERT_TRUE(before);
+    track.Tap(KeyCode::F3);
+    track.world.Step(2, kStep);
+    ASSERT_FALSE(before) << "the scene was built again";
+    track.Tap(KeyCode::Escape);
+    ASSERT_NE(RideTrack::Menu(), nullptr);
+    ASSERT_TRUE(RideTrack::Menu()->IsPaused());
+    engine::EventSystem* events = engine::EventSystem::current();
+    ASSERT_NE(events, nullptr) << "the reloaded scene has an event system";
+    ASSERT_TRUE(events->ClickObjectAtPath(content::ride_hud::kResumePath));
+    track.world.Step(1, kStep);
+    EXPECT_FALSE(RideTrack::Menu()->IsPaused());
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
 TEST(RideHudOnTestTrack, F1ShowsTheHelpAndF4TheGraphs) {
