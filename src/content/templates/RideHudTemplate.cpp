@@ -136,8 +136,9 @@ struct HudBuilder {
                                   .size = ride_hud::kHintSize},
                                  kPanelColor)
                                ->gameObject();
-        hud.HintText = Label("Hint", back, {.size = ride_hud::kHintSize},
-                             game::ControlsTable::HintLine(), 28, TextAnchor::MiddleCenter);
+        // The HUD writes the hint from the controls table when it starts.
+        hud.HintText =
+            Label("Hint", back, {.size = ride_hud::kHintSize}, "", 28, TextAnchor::MiddleCenter);
     }
 
     GameObject* HelpPanel(GameObject* root) {

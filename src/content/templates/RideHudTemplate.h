@@ -16,6 +16,8 @@ const engine::Template& RideHudTemplate();
 
 // Where the pieces sit, in units of the 1920 x 1080 reference canvas.
 namespace ride_hud {
+// The readout and the telemetry graphs keep this far from the screen's corners
+// (the graphs from the top-right one).
 inline constexpr float kMargin = 30.0f;
 // The readout's lower-left corner from the screen's lower-left corner, and its size.
 inline const engine::Vector2 kReadoutCorner{kMargin, 90.0f};
@@ -23,7 +25,7 @@ inline const engine::Vector2 kReadoutSize{440.0f, 200.0f};
 // The hint bar, centred at the bottom, this high above the screen's edge.
 inline constexpr float kHintBottom = 16.0f;
 inline const engine::Vector2 kHintSize{1500.0f, 52.0f};
-// The telemetry graphs sit kMargin in from the top-right corner.
+// The help panel is centred on the screen.
 inline const engine::Vector2 kHelpSize{1400.0f, 900.0f};
 inline const engine::Color kButtonColor{0.93f, 0.72f, 0.2f, 1.0f};
 inline const engine::Vector2 kButtonSize{320.0f, 90.0f};
