@@ -27,6 +27,7 @@ namespace {
 
 constexpr int kMainTexUnit = 0;
 constexpr int kShadowUnit = 1;
+constexpr int kLightTileUnit = 2;
 constexpr int kSceneUnit = 0;
 constexpr int kDepthUnit = 1;
 // Sensor height of the thin-lens model, in metres (a full-frame camera).
@@ -88,6 +89,12 @@ RenderDevice::RenderDevice() {
     }
     glGenBuffers(1, &instanceBuffer_);
     glGenVertexArrays(1, &emptyVertexArray_);
+    glGenTextures(1, &lightTileTexture_);
+    glBindTexture(GL_TEXTURE_2D, lightTileTexture_);
+    // Integer textures are complete only without filtering or mipmaps.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     cache_ = std::make_unique<GpuCache>(instanceBuffer_);
     using namespace shader_sources;
     shadow_ = std::make_unique<GlProgram>("shadow", kShadowVertex, kShadowFragment);
@@ -108,6 +115,7 @@ RenderDevice::~RenderDevice() {
     if (instanceBuffer_ != 0) {
         glDeleteBuffers(1, &instanceBuffer_);
         glDeleteVertexArrays(1, &emptyVertexArray_);
+        glDeleteTextures(1, &lightTileTexture_);
     }
 }
 
@@ -195,9 +203,10 @@ void RenderDevice::DrawCamera(RenderWorld& world, Camera& camera, const RenderTa
     }
     pass.visible.Collect(world.renderers(), camera, camera.frustum(), DrawList::Pass::Main);
     UploadInstances(pass.visible.matrices());
-    GatherPassUniforms(world, camera, pass);
+    GatherPassUniforms(world, camera, pass, target);
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, pass.shadowsOn ? shadowMap_.depthTexture() : 0);
+    UploadLightTiles();
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     DrawBatches(pass.visible.opaque(), nullptr);
@@ -282,7 +291,7 @@ void RenderDevice::DrawSky(RenderWorld& world, const Camera& camera) {
 }
 
 void RenderDevice::GatherPassUniforms(RenderWorld& world, const Camera& camera,
-                                      const CameraPass& pass) {
+                                      const CameraPass& pass, const RenderTarget& target) {
     ++passSerial_;
     const RenderSettings& settings = world.settings();
     PassUniforms& uniforms = passUniforms_;
@@ -301,10 +310,11 @@ void RenderDevice::GatherPassUniforms(RenderWorld& world, const Camera& camera,
     uniforms.shadowMatrix = pass.shadowMatrix;
     uniforms.shadowStrength = sun ? sun->shadowStrength : 0.0f;
     uniforms.shadowTexel = Vector2(1.0f / static_cast<float>(std::max(shadowMap_.width(), 1)));
-    GatherLights(world, camera);
+    GatherLights(world, camera, target);
 }
 
-void RenderDevice::GatherLights(RenderWorld& world, const Camera& camera) {
+void RenderDevice::GatherLights(RenderWorld& world, const Camera& camera,
+                                const RenderTarget& target) {
     // The nearest point and spot lights whose reach the camera can see.
     const Frustum frustum = camera.frustum();
     const Vector3 eye = camera.transform().position();
@@ -321,6 +331,7 @@ void RenderDevice::GatherLights(RenderWorld& world, const Camera& camera) {
     });
     nearby.resize(std::min(nearby.size(), static_cast<size_t>(kMaxLights)));
     PassUniforms& uniforms = passUniforms_;
+    std::vector<LightTiles::Reach> reaches;
     for (size_t i = 0; i < nearby.size(); ++i) {
         const Light& light = *nearby[i];
         const bool spot = light.type == LightType::Spot;
@@ -332,8 +343,21 @@ void RenderDevice::GatherLights(RenderWorld& world, const Camera& camera) {
             Vector4(light.transform().position(), std::max(light.range, 1e-3f));
         uniforms.lightColors[i] = Vector4(Rgb(light.color, light.intensity), cosInner);
         uniforms.lightSpots[i] = Vector4(light.transform().forward(), cosOuter);
+        reaches.push_back({light.transform().position(), std::max(light.range, 1e-3f)});
     }
     uniforms.lightCount = static_cast<int>(nearby.size());
+    lightTiles_.Build(camera.viewProjectionMatrix(), target.width(), target.height(), reaches);
+}
+
+void RenderDevice::UploadLightTiles() {
+    glActiveTexture(GL_TEXTURE0 + kLightTileUnit);
+    glBindTexture(GL_TEXTURE_2D, lightTileTexture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8UI, lightTiles_.columns(),
+                 lightTiles_.rows() * LightTiles::kTexelsPerTile, 0, GL_RED_INTEGER,
+                 GL_UNSIGNED_BYTE, lightTiles_.texels().data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glActiveTexture(GL_TEXTURE0);
 }
 
 GlProgram& RenderDevice::UseSurface(uint32_t features) {
@@ -361,7 +385,8 @@ void RenderDevice::ApplyPassUniforms(GlProgram& program) const {
     program.Set("uShadowMatrix", uniforms.shadowMatrix);
     program.Set("uShadowStrength", uniforms.shadowStrength);
     program.Set("uShadowTexel", uniforms.shadowTexel);
-    program.Set("uLightCount", uniforms.lightCount);
+    program.Set("uLightTiles", kLightTileUnit);
+    program.Set("uLightTileSize", static_cast<float>(LightTiles::kTilePixels));
     if (uniforms.lightCount > 0) {
         program.SetArray("uLightPosition", uniforms.lightPositions, uniforms.lightCount);
         program.SetArray("uLightColor", uniforms.lightColors, uniforms.lightCount);

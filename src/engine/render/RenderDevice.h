@@ -3,6 +3,7 @@
 #include "engine/math/Vector.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/GpuCache.h"
+#include "engine/render/LightTiles.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SurfacePrograms.h"
 #include "engine/render/Texture.h"
@@ -32,7 +33,7 @@ struct DrawBatch;
 // The finished picture stays readable for screen capture until the next frame.
 class RenderDevice {
 public:
-    static constexpr int kMaxLights = 16;
+    static constexpr int kMaxLights = LightTiles::kMaxLights;
 
     RenderDevice();
     ~RenderDevice();
@@ -83,8 +84,11 @@ private:
     // draws with its material's surface program.
     void DrawBatches(const std::vector<DrawBatch>& batches, GlProgram* casterProgram);
     void ApplyMaterial(const Material& material);
-    void GatherPassUniforms(RenderWorld& world, const Camera& camera, const CameraPass& pass);
-    void GatherLights(RenderWorld& world, const Camera& camera);
+    void GatherPassUniforms(RenderWorld& world, const Camera& camera, const CameraPass& pass,
+                            const RenderTarget& target);
+    // The nearest lights in view, and which of them reach each tile of the target.
+    void GatherLights(RenderWorld& world, const Camera& camera, const RenderTarget& target);
+    void UploadLightTiles();
     // The surface program for these features, in use and with this pass's uniforms.
     GlProgram& UseSurface(uint32_t features);
     void ApplyPassUniforms(GlProgram& program) const;
@@ -101,6 +105,8 @@ private:
     int maxAnisotropy_ = 1;
     GLuint instanceBuffer_ = 0;
     GLuint emptyVertexArray_ = 0;
+    GLuint lightTileTexture_ = 0;
+    LightTiles lightTiles_;
     std::unique_ptr<GpuCache> cache_;
     SurfacePrograms surfaces_;
     PassUniforms passUniforms_;

@@ -76,6 +76,8 @@ precision highp sampler2DShadow;
 #endif
 
 const int kMaxLights = 16;
+// A column of texels per light tile: its light count, then its light indices.
+const int kTexelsPerTile = kMaxLights + 1;
 
 #ifdef WORLD_POSITION
 in vec3 vWorldPosition;
@@ -106,7 +108,8 @@ uniform vec3 uSunColor;
 uniform float uShadowStrength;
 uniform vec2 uShadowTexel;
 
-uniform int uLightCount;
+uniform highp usampler2D uLightTiles;
+uniform float uLightTileSize;
 uniform vec4 uLightPosition[kMaxLights];
 uniform vec4 uLightColor[kMaxLights];
 uniform vec4 uLightSpot[kMaxLights];
@@ -217,8 +220,13 @@ void main() {
     vec3 sunLight = uSunColor * SunShadow(normal);
     color = surface.rgb * ambient + sunLight * (surface.rgb * sunDiffuse +
             Specular(normal, uTowardsSun, towardsEye, vec3(sunDiffuse)));
-    for (int i = 0; i < uLightCount; ++i) {
-        color += AdditionalLight(i, normal, towardsEye, surface.rgb);
+    // Only the lights that reach this pixel's tile of the screen.
+    ivec2 tile = ivec2(gl_FragCoord.xy / uLightTileSize);
+    int firstTexel = tile.y * kTexelsPerTile;
+    int lightCount = int(texelFetch(uLightTiles, ivec2(tile.x, firstTexel), 0).r);
+    for (int i = 0; i < lightCount; ++i) {
+        int index = int(texelFetch(uLightTiles, ivec2(tile.x, firstTexel + 1 + i), 0).r);
+        color += AdditionalLight(index, normal, towardsEye, surface.rgb);
     }
 #endif
     color += uEmission;

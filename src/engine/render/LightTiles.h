@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/math/Vector.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+// Which point and spot lights can reach each square tile of a camera's
+// picture, so that a pixel loops over the few lights of its own tile instead
+// of every light in view (a software rasterizer pays for a light on every
+// pixel it shades, in reach or not). Tiles are a multiple of four pixels and
+// start at the bottom-left corner, as gl_FragCoord does, so a rasterizer's
+// 4x4 block of pixels always shares one tile and one loop count.
+class LightTiles {
+public:
+    static constexpr int kTilePixels = 32;
+    static constexpr int kMaxLights = 16;
+    // Texels per tile in a column of the upload: the count, then the indices.
+    static constexpr int kTexelsPerTile = kMaxLights + 1;
+
+    struct Reach {
+        Vector3 center{0.0f};
+        float radius = 0.0f;
+    };
+
+    // Lights beyond kMaxLights are left out; a light whose reach includes the
+    // eye (or crosses the plane through it) lands on every tile, one wholly
+    // behind that plane on none.
+    void Build(const Matrix4x4& viewProjection, int width, int height,
+               const std::vector<Reach>& lights);
+
+    int columns() const { return columns_; }
+    int rows() const { return rows_; }
+    // 0 outside the grid.
+    int LightCount(int column, int row) const;
+    // The index of the tile's light in `slot` (0 .. LightCount - 1), else -1.
+    int LightAt(int column, int row, int slot) const;
+
+    // columns() wide and rows() * kTexelsPerTile high, one byte a texel: tile
+    // (column, row) keeps its count at row * kTexelsPerTile and its light
+    // indices in the texels above.
+    const std::vector<uint8_t>& texels() const { return texels_; }
+
+private:
+    struct TileRange {
+        int firstColumn = 0;
+        int lastColumn = -1;
+        int firstRow = 0;
+        int lastRow = -1;
+    };
+
+    TileRange Cover(const Matrix4x4& viewProjection, int width, int height,
+                    const Reach& light) const;
+    size_t TexelIndex(int column, int row, int slot) const;
+    uint8_t& Texel(int column, int row, int slot);
+    bool Contains(int column, int row) const;
+
+    int columns_ = 0;
+    int rows_ = 0;
+    std::vector<uint8_t> texels_;
+};
+
+}  // namespace engine
