@@ -17,6 +17,7 @@ namespace {
 // Below this shown pitch a held wheelie is too low to keep: it returns faster.
 constexpr float kLowHoldAngle = 18.0f;
 constexpr float kNearGround = 0.5f;
+constexpr float kRampedReturnMinMap = 0.15f;
 constexpr float kBrakeDownMapAngle = 0.5f;
 constexpr float kBrakingRayShrinkSeconds = 0.2f;
 
@@ -34,6 +35,20 @@ float WheelieReturn::ReturnSpeed(const WheelieSetup& wheelie, const WheelieComFa
     const float fastest =
         (1.2f - 0.4f * com.lC) * wheelie.ReturnByMap.Evaluate(wheelie.Map) * wheelie.maxSpeed;
     return Mathf::Lerp(slowest, fastest, 1.0f - q);
+}
+
+// The hold force is a steady push; what keeps a held wheelie at one angle is
+// this return, which grows with the angle and so meets the push at a height
+// of its own. Cutting the return for the whole hold would leave the push
+// unopposed and carry the front up to the tail scrape. It is cut only while
+// the wheelie button lifts under the hold, so a press then rises unhindered.
+void WheelieReturn::UpdateReturnRamp(const WheelieSetup& wheelie, WheelieWork& work, float dt) {
+    const bool liftingUnderHold = wheelie.Stabilization && wheelie.isPressingX;
+    if (!liftingUnderHold || wheelie.Map < kRampedReturnMinMap || work.Kn) {
+        work.TimeFinallerpSpeed = Mathf::Clamp01(work.TimeFinallerpSpeed + dt * work.TimeKn);
+    } else {
+        work.TimeFinallerpSpeed = 0.0f;
+    }
 }
 
 bool WheelieReturn::ShouldReturnNaturally(const WheelieSetup& wheelie, const WheelieWork& work) {
@@ -61,11 +76,7 @@ void WheelieReturn::Natural(WheelieSetup& wheelie, WheelieWork& work, const Whee
         wheelie.ActivateFrontSuspension = true;
     }
     const float returnSpeed = ReturnSpeed(wheelie, com, q);
-    if (!wheelie.Stabilization || wheelie.Map < 0.15f || work.Kn) {
-        work.TimeFinallerpSpeed = Mathf::Clamp01(work.TimeFinallerpSpeed + in.dt * work.TimeKn);
-    } else {
-        work.TimeFinallerpSpeed = 0.0f;
-    }
+    UpdateReturnRamp(wheelie, work, in.dt);
     work.FinalLerpSpeed = k * returnSpeed * in.dt * work.TimeFinallerpSpeed;
     if (ShouldReturnNaturally(wheelie, work)) {
         wheelie.Wheeli = Mathf::Lerp(wheelie.Wheeli, 0.0f, Mathf::Clamp01(work.FinalLerpSpeed));

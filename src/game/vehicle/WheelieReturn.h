@@ -22,6 +22,7 @@ public:
                         const WheelieComFactors& com);
 
 private:
+    static void UpdateReturnRamp(const WheelieSetup& wheelie, WheelieWork& work, float dt);
     static bool ShouldReturnNaturally(const WheelieSetup& wheelie, const WheelieWork& work);
     static float ReturnSpeed(const WheelieSetup& wheelie, const WheelieComFactors& com, float q);
     static bool ShouldBrakeDown(const WheelieSetup& wheelie, const WheelieStepInputs& in);

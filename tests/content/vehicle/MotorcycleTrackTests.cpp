@@ -226,5 +226,67 @@ TEST(MotorcycleTrack, AHeldWheelieScrapesTheTailAndThrowsTheRiderFourteenDegrees
     EXPECT_GT(wheelie.RealWheelie, limit) << "the crash comes once 14 degrees past the scrape";
 }
 
+// The shown angle at which a rider sees the front come up and lets the wheelie key go.
+constexpr float kFrontVisiblyUp = 12.0f;
+
+TEST(MotorcycleTrack, TheAcceleratorHoldsAWheelieSteadyWhileSteeringThenTheBrakeEndsIt) {
+    MotorcycleTrack track;
+    ASSERT_NE(track.bike, nullptr);
+    track.Seconds(0.5);
+    ASSERT_TRUE(track.RideUpTo(12.0f));
+    const game::WheelieSetup& wheelie = track.bike->Wheelie;
+    track.Press(KeyCode::X);
+    for (int step = 0; step < 100 && wheelie.DebugWheeli < kFrontVisiblyUp; ++step) {
+        track.Seconds(kStep);
+    }
+    ASSERT_GE(wheelie.DebugWheeli, kFrontVisiblyUp);
+    EXPECT_LE(track.bike->CurrentGear(), 2);
+    track.Release(KeyCode::X);
+    track.Press(KeyCode::W);
+    // The hold takes a moment to meet the return that balances it.
+    track.Seconds(2.0);
+    ASSERT_TRUE(wheelie.Stabilization) << "the accelerator pressed with the front up holds it";
+
+    const auto headingNow = [&] { return track.bike->transform().eulerAngles().y; };
+    const float headingBefore = headingNow();
+    std::vector<float> shown;
+    bool scraped = false;
+    for (int step = 0; step < 150; ++step) {
+        if (step == 25) {
+            track.Press(KeyCode::D);
+        } else if (step == 75) {
+            track.Release(KeyCode::D);
+            track.Press(KeyCode::A);
+        } else if (step == 125) {
+            track.Release(KeyCode::A);
+        }
+        track.Seconds(kStep);
+        shown.push_back(wheelie.DebugWheeli);
+        scraped = scraped || wheelie.Raspagem;
+    }
+    EXPECT_FALSE(scraped);
+    EXPECT_FALSE(wheelie.InCrash);
+    EXPECT_TRUE(wheelie.Stabilization);
+    EXPECT_GT(std::abs(engine::Mathf::DeltaAngle(headingBefore, headingNow())), 2.0f)
+        << "the bike turns while the front is held up";
+    float sum = 0.0f;
+    for (float angle : shown) {
+        sum += angle;
+    }
+    const float mean = sum / static_cast<float>(shown.size());
+    const auto [lowest, highest] = std::minmax_element(shown.begin(), shown.end());
+    EXPECT_GE(*lowest, 15.0f);
+    EXPECT_LE(*highest, 38.0f);
+    EXPECT_LE(*highest - mean, 6.0f);
+    EXPECT_LE(mean - *lowest, 6.0f);
+
+    track.Release(KeyCode::W);
+    track.Press(KeyCode::S);
+    track.Seconds(1.5);
+    EXPECT_FALSE(wheelie.Stabilization);
+    EXPECT_LT(wheelie.DebugWheeli, 2.0f) << "the brake brings the front down";
+    EXPECT_FALSE(wheelie.InCrash);
+}
+
 }  // namespace
 }  // namespace content_tests

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using vehicle_tests::WheelieNumericRig;
@@ -102,21 +104,65 @@ TEST(WheelieLift, ReleasingBringsTheFrontDownAndBrakingFaster) {
     EXPECT_LT(released.wheelie.Map, 0.05f);
 }
 
-TEST(WheelieLift, TheHoldKeepsTheAngleThatReleasingLoses) {
-    auto raised = [](bool hold) {
-        WheelieNumericRig rig = SettledRig(10.0f);
-        rig.Press();
-        EXPECT_GT(rig.SecondsUntilMap(0.5f, 3.0f), 0.0f);
-        rig.wheelie.Stabilization = hold;
-        rig.Release();
-        rig.Seconds(1.5f);
-        return rig.wheelie.Map;
-    };
-    const float held = raised(true);
-    const float released = raised(false);
-    EXPECT_GT(held, 0.3f);
-    EXPECT_LT(released, held);
+// The street bike's numbers: its tail sets the top of the wheelie ten degrees
+// past the scrape, and its ray under the front starts 0.68 m above the road.
+WheelieNumericRig StreetBikeRig(float speed) {
+    WheelieNumericRig rig;
+    rig.wheelie.maxWheeli = rig.wheelie.AngleRaspagem + 10.0f;
+    rig.wheelie.StartMultiplication = 0.7f;
+    rig.work.xMax = 1.5f * rig.wheelie.StartMultiplication;
+    rig.work.StartMultiplication = rig.work.xMax;
+    rig.restHeight = 0.68f;
+    rig.in.speed = speed;
+    rig.Seconds(2.0f);
+    return rig;
 }
+
+struct HoldCase {
+    const char* name;
+    // Map at which the wheelie button is let go.
+    float releaseMap;
+    bool hold;
+    bool keepsTheFrontUp;
+};
+
+class WheelieHoldTest : public testing::TestWithParam<HoldCase> {};
+
+TEST_P(WheelieHoldTest, TheHoldSettlesAtOneAngleBelowTheScrape) {
+    const HoldCase c = GetParam();
+    WheelieNumericRig rig = StreetBikeRig(14.0f);
+    rig.Press();
+    ASSERT_GT(rig.SecondsUntilMap(c.releaseMap, 3.0f), 0.0f);
+    rig.wheelie.Stabilization = c.hold;
+    rig.Release();
+    float highest = 0.0f;
+    for (int i = 0; i < 75; ++i) {
+        rig.Step();
+        highest = std::max(highest, rig.wheelie.DebugWheeli);
+    }
+    float lowest = rig.wheelie.RealWheelie;
+    float settled = lowest;
+    for (int i = 0; i < 150; ++i) {
+        rig.Step();
+        highest = std::max(highest, rig.wheelie.DebugWheeli);
+        lowest = std::min(lowest, rig.wheelie.RealWheelie);
+        settled = std::max(settled, rig.wheelie.RealWheelie);
+    }
+    if (!c.keepsTheFrontUp) {
+        EXPECT_LT(rig.wheelie.RealWheelie, 1.0f) << c.name;
+        return;
+    }
+    EXPECT_LT(highest, rig.wheelie.AngleRaspagem) << c.name << ": the tail never scrapes";
+    EXPECT_GE(lowest, 18.0f) << c.name;
+    EXPECT_LT(settled - lowest, 4.0f) << c.name << ": three seconds at one angle";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WheelieHoldTest,
+                         testing::Values(HoldCase{"HeldHalfWayUp", 0.6f, true, true},
+                                         HoldCase{"HeldHigher", 0.7f, true, true},
+                                         HoldCase{"HeldTooLow", 0.3f, true, false},
+                                         HoldCase{"Released", 0.7f, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WheelieLift, AForcedReturnStopsTheLiftUntilItExpires) {
     WheelieNumericRig rig = SettledRig(10.0f);

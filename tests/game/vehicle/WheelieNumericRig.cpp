@@ -20,7 +20,7 @@ WheelieNumericRig::WheelieNumericRig() {
 void WheelieNumericRig::Step() {
     steerLock = game::WheelieStep::Begin(wheelie, work, in);
     // The body stays on both wheels: the ray origin keeps its height over flat ground.
-    const game::FrontGroundRay ray{kRestHeight <= wheelie.SpeedWheeli, kRestHeight};
+    const game::FrontGroundRay ray{restHeight <= wheelie.SpeedWheeli, restHeight};
     game::WheelieStep::Finish(wheelie, work, exhaust, in, com, ray);
     exhaustFired = exhaustFired || exhaust.TiroCorte;
 }

@@ -20,6 +20,7 @@ struct WheelieNumericRig {
     game::WheelieComFactors com;
     bool exhaustFired = false;
     float steerLock = 0.0f;
+    float restHeight = kRestHeight;
 
     WheelieNumericRig();
     void Step();
