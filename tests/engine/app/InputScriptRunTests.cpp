@@ -185,8 +185,8 @@ TEST_F(InputScriptRun, ARecordedRunReplaysFrameForFrame) {
     EXPECT_NE(status, 0);
 }
 
-// Needs a display: run the suite under xvfb-run (with ASAN_OPTIONS=detect_leaks=0, as
-// the GL drivers keep their allocations) to include it.
+// Needs a display: ctest runs these two again inside a virtual one (see tests/window),
+// without the leak checker, as the GL drivers keep their allocations.
 TEST_F(InputScriptRun, TheWindowReplaysAScriptFrameForFrameLikeAHeadlessRun) {
     if (std::getenv("DISPLAY") == nullptr) {
         GTEST_SKIP() << "no display";
