@@ -6,7 +6,7 @@ namespace engine {
 
 QualitySettings::QualitySettings() {
     SetLevels({
-        {"Low", 512, 40.0f, 0.75f, false},
+        {"Low", 512, 40.0f, 0.75f, false, false},
         {"Medium", 1024, 60.0f, 1.0f, false},
         {"High", 2048, 80.0f, 1.0f, true},
     });
@@ -32,6 +32,7 @@ void QualitySettings::SetQualityLevel(int index) {
     shadowDistance = chosen.shadowDistance;
     renderScale = chosen.renderScale;
     anisotropicFiltering = chosen.anisotropicFiltering;
+    softShadows = chosen.softShadows;
 }
 
 const QualityLevel& QualitySettings::level(int index) const {

@@ -15,6 +15,9 @@ struct QualityLevel {
     // Fraction of the output resolution the scene is drawn at.
     float renderScale = 1.0f;
     bool anisotropicFiltering = false;
+    // Soft suns filter four shadow-map comparisons per pixel; without, every
+    // sun's shadow takes one (a hard, 2x2 texel edge) at a quarter of the cost.
+    bool softShadows = true;
 };
 
 // The quality levels and the settings in force. Choosing a level copies its
@@ -39,6 +42,7 @@ public:
     // Clamped to [0.1, 2] by the renderer.
     float renderScale = 1.0f;
     bool anisotropicFiltering = false;
+    bool softShadows = true;
 
     // Frames per second the window backend aims for; 0 or less runs as fast as
     // the display allows.

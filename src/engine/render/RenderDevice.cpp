@@ -98,7 +98,7 @@ RenderDevice::RenderDevice() {
     cache_ = std::make_unique<GpuCache>(instanceBuffer_);
     using namespace shader_sources;
     shadow_ = std::make_unique<GlProgram>("shadow", kShadowVertex, kShadowFragment);
-    sky_ = std::make_unique<GlProgram>("sky", kFullScreenVertex, kSkyFragment);
+    sky_ = std::make_unique<GlProgram>("sky", kSkyVertex, kSkyFragment);
     post_ = std::make_unique<GlProgram>("post", kFullScreenVertex, kPostFragment);
     ui_ = std::make_unique<UiBatchRenderer>();
     white_.SetPixels({Color32{255, 255, 255, 255}});
@@ -299,14 +299,15 @@ void RenderDevice::GatherPassUniforms(RenderWorld& world, const Camera& camera,
     uniforms.cameraPosition = camera.transform().position();
     uniforms.ambientSky = Rgb(settings.ambientSkyColor);
     uniforms.ambientGround = Rgb(settings.ambientGroundColor);
-    uniforms.fogOn = FogModeUniform(settings) != 0;
     uniforms.fogColor = Vector4(Rgb(settings.fogColor), 1.0f);
     uniforms.fogParams = Vector4(static_cast<float>(FogModeUniform(settings)), settings.fogDensity,
                                  settings.fogStartDistance, settings.fogEndDistance);
     const Light* sun = world.sun();
     uniforms.towardsSun = sun ? -sun->transform().forward() : Vectors::up;
     uniforms.sunColor = sun ? Rgb(sun->color, sun->intensity) : Vector3(0.0f);
-    uniforms.shadowsOn = pass.shadowsOn;
+    uniforms.features =
+        PassSurfaceFeatures(pass.shadowsOn, sun ? sun->shadows : LightShadows::None,
+                            world.quality().softShadows, FogModeUniform(settings) != 0);
     uniforms.shadowMatrix = pass.shadowMatrix;
     uniforms.shadowStrength = sun ? sun->shadowStrength : 0.0f;
     uniforms.shadowTexel = Vector2(1.0f / static_cast<float>(std::max(shadowMap_.width(), 1)));
@@ -395,8 +396,7 @@ void RenderDevice::ApplyPassUniforms(GlProgram& program) const {
 }
 
 void RenderDevice::ApplyMaterial(const Material& material) {
-    const uint32_t features =
-        SurfaceFeaturesFor(material, passUniforms_.shadowsOn, passUniforms_.fogOn);
+    const uint32_t features = SurfaceFeaturesFor(material, passUniforms_.features);
     GlProgram& program = UseSurface(features);
     const Color base = material.color();
     program.Set("uBaseColor", Vector4(base.r, base.g, base.b, base.a));

@@ -63,10 +63,10 @@ private:
         Vector3 ambientGround{0.0f};
         Vector4 fogColor{0.0f};
         Vector4 fogParams{0.0f};
-        bool fogOn = false;
+        // What the pass offers its surfaces: shadows, soft shadows, fog.
+        uint32_t features = 0;
         Vector3 towardsSun{0.0f, 1.0f, 0.0f};
         Vector3 sunColor{0.0f};
-        bool shadowsOn = false;
         Matrix4x4 shadowMatrix{1.0f};
         float shadowStrength = 0.0f;
         Vector2 shadowTexel{1.0f};

@@ -7,8 +7,8 @@ const char* const kVersionLine = "#version 330 core\n";
 // Every draw is instanced: the model matrix comes per instance. A surface
 // program is built for each combination of the features LIT, TEXTURED,
 // DISSOLVE, SHADOWS and FOG it needs (defined before the body), so that each
-// one does only its own work: a software rasterizer runs both sides of every
-// branch, and a shader that may discard loses the early depth test.
+// one does only its own work (SOFT_SHADOWS adds to SHADOWS): a software rasterizer runs both sides
+// of every branch, and a shader that may discard loses the early depth test.
 const char* const kSurfaceVertex = R"(
 #if defined(LIT) || defined(FOG)
 #define WORLD_POSITION
@@ -149,13 +149,19 @@ float SunShadow(vec3 normal) {
     // Slopes facing away from the sun need more bias against self-shadowing.
     float slope = 1.0 - clamp(dot(normal, uTowardsSun), 0.0, 1.0);
     coords.z -= 0.0015 + 0.004 * slope;
+#ifdef SOFT_SHADOWS
     // Four bilinear comparisons half a texel apart: a soft 3x3 texel footprint.
     float lit = 0.0;
     for (int i = 0; i < 4; ++i) {
         vec2 offset = vec2(float(i & 1), float(i >> 1)) - 0.5;
         lit += texture(uShadowMap, vec3(coords.xy + offset * uShadowTexel, coords.z));
     }
-    return mix(1.0, lit * 0.25, uShadowStrength);
+    lit *= 0.25;
+#else
+    // One bilinear comparison: a hard edge over 2x2 texels.
+    float lit = texture(uShadowMap, coords);
+#endif
+    return mix(1.0, lit, uShadowStrength);
 #else
     return 1.0;
 #endif
@@ -261,10 +267,25 @@ void main() {
 }
 )";
 
+// The full-screen triangle with the view ray through each corner. The ray
+// between the near and far planes is linear across the screen, so it is
+// worked out at the corners instead of at every pixel.
+const char* const kSkyVertex = R"(
+uniform mat4 uClipToWorld;
+out vec3 vRay;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vec2 ndc = corner * 2.0 - 1.0;
+    vec4 nearPoint = uClipToWorld * vec4(ndc, -1.0, 1.0);
+    vec4 farPoint = uClipToWorld * vec4(ndc, 1.0, 1.0);
+    vRay = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
+    gl_Position = vec4(ndc, 1.0, 1.0);
+}
+)";
+
 const char* const kSkyFragment = R"(
 precision highp float;
-in vec2 vScreen;
-uniform mat4 uClipToWorld;
+in vec3 vRay;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
@@ -273,9 +294,7 @@ uniform vec3 uSunColor;
 uniform float uSunDisc;
 layout(location = 0) out vec4 outColor;
 void main() {
-    vec4 nearPoint = uClipToWorld * vec4(vScreen * 2.0 - 1.0, -1.0, 1.0);
-    vec4 farPoint = uClipToWorld * vec4(vScreen * 2.0 - 1.0, 1.0, 1.0);
-    vec3 direction = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+    vec3 direction = normalize(vRay);
     float height = direction.y;
     vec3 color = height >= 0.0 ? mix(uHorizon, uZenith, pow(height, 0.6))
                                : mix(uHorizon, uGround, clamp(-height * 6.0, 0.0, 1.0));

@@ -4,12 +4,24 @@
 
 namespace engine {
 
-uint32_t SurfaceFeaturesFor(const Material& material, bool shadowMapOn, bool fogOn) {
-    uint32_t features = 0;
+uint32_t PassSurfaceFeatures(bool shadowMapDrawn, LightShadows sunShadows, bool softAllowed,
+                             bool fogOn) {
+    uint32_t features = fogOn ? kSurfaceFog : 0u;
+    if (shadowMapDrawn) {
+        features |= kSurfaceShadows;
+        if (sunShadows == LightShadows::Soft && softAllowed) {
+            features |= kSurfaceSoftShadows;
+        }
+    }
+    return features;
+}
+
+uint32_t SurfaceFeaturesFor(const Material& material, uint32_t passFeatures) {
+    uint32_t features = passFeatures & kSurfaceFog;
     if (material.shader()->model() == ShadingModel::Lit) {
-        features |= kSurfaceLit;
-        if (shadowMapOn) {
-            features |= kSurfaceShadows;
+        features |= kSurfaceLit | (passFeatures & kSurfaceShadows);
+        if ((features & kSurfaceShadows) != 0) {
+            features |= passFeatures & kSurfaceSoftShadows;
         }
     }
     if (material.mainTexture()) {
@@ -17,9 +29,6 @@ uint32_t SurfaceFeaturesFor(const Material& material, bool shadowMapOn, bool fog
     }
     if (material.GetFloat("_Dissolve", 0.0f) > 0.0f) {
         features |= kSurfaceDissolve;
-    }
-    if (fogOn) {
-        features |= kSurfaceFog;
     }
     return features;
 }
@@ -31,7 +40,7 @@ std::string SurfaceDefines(uint32_t features) {
     } kDefines[] = {
         {kSurfaceLit, "#define LIT\n"},           {kSurfaceTextured, "#define TEXTURED\n"},
         {kSurfaceDissolve, "#define DISSOLVE\n"}, {kSurfaceShadows, "#define SHADOWS\n"},
-        {kSurfaceFog, "#define FOG\n"},
+        {kSurfaceFog, "#define FOG\n"},           {kSurfaceSoftShadows, "#define SOFT_SHADOWS\n"},
     };
     std::string defines;
     for (const auto& entry : kDefines) {

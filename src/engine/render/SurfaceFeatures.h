@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/Light.h"
+
 #include <cstdint>
 #include <string>
 
@@ -15,12 +17,20 @@ enum SurfaceFeature : uint32_t {
     kSurfaceDissolve = 1u << 2,
     kSurfaceShadows = 1u << 3,
     kSurfaceFog = 1u << 4,
+    // Four filtered shadow-map comparisons instead of one; only with kSurfaceShadows.
+    kSurfaceSoftShadows = 1u << 5,
 };
 
-// The features a material needs in a pass: shadows only on lit surfaces and
-// only when the pass has a shadow map; dissolving (which may discard pixels)
-// only while some of the surface is cut away.
-uint32_t SurfaceFeaturesFor(const Material& material, bool shadowMapOn, bool fogOn);
+// What a camera pass offers its surfaces: shadows when it drew a shadow map,
+// soft ones when the sun asks for them and the quality level allows them (a
+// hard sun is always hard), fog when the world has it on.
+uint32_t PassSurfaceFeatures(bool shadowMapDrawn, LightShadows sunShadows, bool softAllowed,
+                             bool fogOn);
+
+// The features a material needs in a camera pass that offers `passFeatures`
+// (any of shadows, soft shadows and fog): shadows only on lit surfaces;
+// dissolving (which may discard pixels) only while some of the surface is cut away.
+uint32_t SurfaceFeaturesFor(const Material& material, uint32_t passFeatures);
 
 // The "#define" lines that switch the features on in the surface shaders.
 std::string SurfaceDefines(uint32_t features);

@@ -19,10 +19,14 @@ TEST(QualitySettings, ChoosingALevelAppliesItsShadowsAndRenderScale) {
         EXPECT_EQ(quality.currentLevel(), index);
         EXPECT_EQ(quality.shadowResolution, quality.level(index).shadowResolution);
         EXPECT_FLOAT_EQ(quality.renderScale, quality.level(index).renderScale);
+        EXPECT_EQ(quality.softShadows, quality.level(index).softShadows);
         EXPECT_EQ(quality.names()[static_cast<size_t>(index)], quality.level(index).name);
     }
     EXPECT_LT(quality.level(0).shadowResolution,
               quality.level(quality.count() - 1).shadowResolution);
+    // The cheapest level filters shadows the cheap way, the best the soft way.
+    EXPECT_FALSE(quality.level(0).softShadows);
+    EXPECT_TRUE(quality.level(quality.count() - 1).softShadows);
 }
 
 TEST(QualitySettings, AnUnknownLevelChangesNothing) {
