@@ -305,13 +305,13 @@ void RenderDevice::GatherPassUniforms(RenderWorld& world, const Camera& camera,
     const Light* sun = world.sun();
     uniforms.towardsSun = sun ? -sun->transform().forward() : Vectors::up;
     uniforms.sunColor = sun ? Rgb(sun->color, sun->intensity) : Vector3(0.0f);
-    uniforms.features =
-        PassSurfaceFeatures(pass.shadowsOn, sun ? sun->shadows : LightShadows::None,
-                            world.quality().softShadows, FogModeUniform(settings) != 0);
     uniforms.shadowMatrix = pass.shadowMatrix;
     uniforms.shadowStrength = sun ? sun->shadowStrength : 0.0f;
     uniforms.shadowTexel = Vector2(1.0f / static_cast<float>(std::max(shadowMap_.width(), 1)));
     GatherLights(world, camera, target);
+    uniforms.features = PassSurfaceFeatures(pass.shadowsOn, sun ? sun->shadows : LightShadows::None,
+                                            world.quality().softShadows, uniforms.lightCount > 0,
+                                            FogModeUniform(settings) != 0);
 }
 
 void RenderDevice::GatherLights(RenderWorld& world, const Camera& camera,

@@ -7,8 +7,8 @@ const char* const kVersionLine = "#version 330 core\n";
 // Every draw is instanced: the model matrix comes per instance. A surface
 // program is built for each combination of the features LIT, TEXTURED,
 // DISSOLVE, SHADOWS and FOG it needs (defined before the body), so that each
-// one does only its own work (SOFT_SHADOWS adds to SHADOWS): a software rasterizer runs both sides
-// of every branch, and a shader that may discard loses the early depth test.
+// one does only its own work (SOFT_SHADOWS adds to SHADOWS, LIGHTS to LIT): a software rasterizer
+// runs both sides of every branch, and a shader that may discard loses the early depth test.
 const char* const kSurfaceVertex = R"(
 #if defined(LIT) || defined(FOG)
 #define WORLD_POSITION
@@ -226,6 +226,7 @@ void main() {
     vec3 sunLight = uSunColor * SunShadow(normal);
     color = surface.rgb * ambient + sunLight * (surface.rgb * sunDiffuse +
             Specular(normal, uTowardsSun, towardsEye, vec3(sunDiffuse)));
+#ifdef LIGHTS
     // Only the lights that reach this pixel's tile of the screen.
     ivec2 tile = ivec2(gl_FragCoord.xy / uLightTileSize);
     int firstTexel = tile.y * kTexelsPerTile;
@@ -234,6 +235,7 @@ void main() {
         int index = int(texelFetch(uLightTiles, ivec2(tile.x, firstTexel + 1 + i), 0).r);
         color += AdditionalLight(index, normal, towardsEye, surface.rgb);
     }
+#endif
 #endif
     color += uEmission;
 #ifdef FOG

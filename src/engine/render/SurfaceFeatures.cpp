@@ -5,8 +5,8 @@
 namespace engine {
 
 uint32_t PassSurfaceFeatures(bool shadowMapDrawn, LightShadows sunShadows, bool softAllowed,
-                             bool fogOn) {
-    uint32_t features = fogOn ? kSurfaceFog : 0u;
+                             bool lightsInView, bool fogOn) {
+    uint32_t features = (fogOn ? kSurfaceFog : 0u) | (lightsInView ? kSurfaceLights : 0u);
     if (shadowMapDrawn) {
         features |= kSurfaceShadows;
         if (sunShadows == LightShadows::Soft && softAllowed) {
@@ -19,7 +19,7 @@ uint32_t PassSurfaceFeatures(bool shadowMapDrawn, LightShadows sunShadows, bool 
 uint32_t SurfaceFeaturesFor(const Material& material, uint32_t passFeatures) {
     uint32_t features = passFeatures & kSurfaceFog;
     if (material.shader()->model() == ShadingModel::Lit) {
-        features |= kSurfaceLit | (passFeatures & kSurfaceShadows);
+        features |= kSurfaceLit | (passFeatures & (kSurfaceShadows | kSurfaceLights));
         if ((features & kSurfaceShadows) != 0) {
             features |= passFeatures & kSurfaceSoftShadows;
         }
@@ -41,6 +41,7 @@ std::string SurfaceDefines(uint32_t features) {
         {kSurfaceLit, "#define LIT\n"},           {kSurfaceTextured, "#define TEXTURED\n"},
         {kSurfaceDissolve, "#define DISSOLVE\n"}, {kSurfaceShadows, "#define SHADOWS\n"},
         {kSurfaceFog, "#define FOG\n"},           {kSurfaceSoftShadows, "#define SOFT_SHADOWS\n"},
+        {kSurfaceLights, "#define LIGHTS\n"},
     };
     std::string defines;
     for (const auto& entry : kDefines) {

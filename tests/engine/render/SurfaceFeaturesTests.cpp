@@ -35,22 +35,25 @@ constexpr uint32_t kSoftShadowPass = kSurfaceShadows | kSurfaceSoftShadows;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SurfaceFeatureChoice,
-    testing::Values(
-        FeatureCase{"PlainLit", "Standard", false, 0.0f, 0u, kSurfaceLit},
-        FeatureCase{"LitInHardShadow", "Standard", false, 0.0f, kSurfaceShadows,
-                    kSurfaceLit | kSurfaceShadows},
-        FeatureCase{"LitInSoftShadow", "Standard", false, 0.0f, kSoftShadowPass,
-                    kSurfaceLit | kSoftShadowPass},
-        FeatureCase{"SoftWithoutAShadowMapIsNothing", "Standard", false, 0.0f, kSurfaceSoftShadows,
-                    kSurfaceLit},
-        FeatureCase{"UnlitIgnoresTheShadowMap", "Unlit", false, 0.0f, kSoftShadowPass, 0u},
-        FeatureCase{"ParticlesAreUnlit", "Particles", true, 0.0f, kSoftShadowPass | kSurfaceFog,
-                    kSurfaceTextured | kSurfaceFog},
-        FeatureCase{"TexturedInFog", "Standard", true, 0.0f, kSurfaceFog,
-                    kSurfaceLit | kSurfaceTextured | kSurfaceFog},
-        FeatureCase{"Dissolving", "Standard", false, 0.3f, kSurfaceShadows,
-                    kSurfaceLit | kSurfaceShadows | kSurfaceDissolve},
-        FeatureCase{"NegativeDissolveCutsNothing", "Standard", false, -0.5f, 0u, kSurfaceLit}),
+    testing::Values(FeatureCase{"PlainLit", "Standard", false, 0.0f, 0u, kSurfaceLit},
+                    FeatureCase{"LitInHardShadow", "Standard", false, 0.0f, kSurfaceShadows,
+                                kSurfaceLit | kSurfaceShadows},
+                    FeatureCase{"LitInSoftShadow", "Standard", false, 0.0f, kSoftShadowPass,
+                                kSurfaceLit | kSoftShadowPass},
+                    FeatureCase{"SoftWithoutAShadowMapIsNothing", "Standard", false, 0.0f,
+                                kSurfaceSoftShadows, kSurfaceLit},
+                    FeatureCase{"UnlitIgnoresShadowsAndLights", "Unlit", false, 0.0f,
+                                kSoftShadowPass | kSurfaceLights, 0u},
+                    FeatureCase{"LitTakesTheLights", "Standard", false, 0.0f, kSurfaceLights,
+                                kSurfaceLit | kSurfaceLights},
+                    FeatureCase{"ParticlesAreUnlit", "Particles", true, 0.0f,
+                                kSoftShadowPass | kSurfaceFog, kSurfaceTextured | kSurfaceFog},
+                    FeatureCase{"TexturedInFog", "Standard", true, 0.0f, kSurfaceFog,
+                                kSurfaceLit | kSurfaceTextured | kSurfaceFog},
+                    FeatureCase{"Dissolving", "Standard", false, 0.3f, kSurfaceShadows,
+                                kSurfaceLit | kSurfaceShadows | kSurfaceDissolve},
+                    FeatureCase{"NegativeDissolveCutsNothing", "Standard", false, -0.5f, 0u,
+                                kSurfaceLit}),
     [](const testing::TestParamInfo<FeatureCase>& info) { return info.param.name; });
 
 struct PassCase {
@@ -58,6 +61,7 @@ struct PassCase {
     bool shadowMapDrawn;
     LightShadows sunShadows;
     bool softAllowed;
+    bool lightsInView;
     bool fogOn;
     uint32_t expected;
 };
@@ -66,19 +70,22 @@ class PassFeatureChoice : public testing::TestWithParam<PassCase> {};
 
 TEST_P(PassFeatureChoice, OffersSoftShadowsOnlyToASoftSunAtAQualityThatAllowsThem) {
     const PassCase& c = GetParam();
-    EXPECT_EQ(PassSurfaceFeatures(c.shadowMapDrawn, c.sunShadows, c.softAllowed, c.fogOn),
-              c.expected);
+    EXPECT_EQ(
+        PassSurfaceFeatures(c.shadowMapDrawn, c.sunShadows, c.softAllowed, c.lightsInView, c.fogOn),
+        c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PassFeatureChoice,
-    testing::Values(PassCase{"SoftSun", true, LightShadows::Soft, true, false, kSoftShadowPass},
-                    PassCase{"SoftSunAtLowQuality", true, LightShadows::Soft, false, false,
-                             kSurfaceShadows},
-                    PassCase{"HardSun", true, LightShadows::Hard, true, false, kSurfaceShadows},
-                    PassCase{"NoShadowMap", false, LightShadows::Soft, true, true, kSurfaceFog},
-                    PassCase{"FogAndShadows", true, LightShadows::Hard, false, true,
-                             kSurfaceShadows | kSurfaceFog}),
+    testing::Values(
+        PassCase{"SoftSun", true, LightShadows::Soft, true, false, false, kSoftShadowPass},
+        PassCase{"SoftSunAtLowQuality", true, LightShadows::Soft, false, false, false,
+                 kSurfaceShadows},
+        PassCase{"HardSun", true, LightShadows::Hard, true, false, false, kSurfaceShadows},
+        PassCase{"NoShadowMap", false, LightShadows::Soft, true, false, true, kSurfaceFog},
+        PassCase{"LightsInView", false, LightShadows::None, true, true, false, kSurfaceLights},
+        PassCase{"FogAndShadows", true, LightShadows::Hard, false, false, true,
+                 kSurfaceShadows | kSurfaceFog}),
     [](const testing::TestParamInfo<PassCase>& info) { return info.param.name; });
 
 TEST(SurfaceDefines, OneDefineLinePerFeature) {
