@@ -112,7 +112,7 @@ struct HudBuilder {
                                   kPanelColor)
                                 ->gameObject();
         hud.SpeedText =
-            Label("Speed", panel, {.offset = {-50, 45}, .size = {300, 80}}, "0 km/h", 64);
+            Label("Speed", panel, {.offset = {-50, 45}, .size = {300, 80}}, "0 km/h", 56);
         hud.GearText = Label("Gear", panel, {.offset = {160, 40}, .size = {110, 110}}, "N", 72,
                              TextAnchor::MiddleCenter, kGaugeColor);
         hud.MapText =

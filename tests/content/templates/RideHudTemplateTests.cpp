@@ -30,6 +30,7 @@
 
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace content_tests {
@@ -98,6 +99,22 @@ TEST(RideHudOnTestTrack, ShowsTheMotorcycleRiddenAway) {
     EXPECT_EQ(gear->GetComponent<engine::Text>()->text, now.GearText());
     EXPECT_NE(gear->GetComponent<engine::Text>()->text, "N");
     EXPECT_NE(hint->GetComponent<engine::Text>()->text.find("F1 help"), std::string::npos);
+}
+
+// A three-digit speed must not wrap its unit onto a hidden second line.
+TEST(RideHudOnTestTrack, TheReadoutFitsItsWidestValues) {
+    RideTrack track;
+    const std::pair<const char*, const char*> widest[] = {
+        {"Readout/Speed", "288 km/h"}, {"Readout/Gear", "R"}, {"Readout/Map", "Map 1.00"}};
+    for (const auto& [path, text] : widest) {
+        engine::GameObject* part = RideTrack::Part(path);
+        ASSERT_NE(part, nullptr) << path;
+        auto* label = part->GetComponent<engine::Text>();
+        label->text = text;
+        const engine::TextLayoutResult layout = label->Layout();
+        EXPECT_TRUE(layout.fits) << text;
+        EXPECT_EQ(layout.lineCount, 1) << text;
+    }
 }
 
 TEST(RideHudOnTestTrack, FollowsThePlayerToTheNextVehicle) {
