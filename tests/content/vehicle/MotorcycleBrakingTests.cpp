@@ -1,14 +1,9 @@
-#include "content/scenes/SceneList.h"
+#include "MotorcycleTrack.h"
+
 #include "game/vehicle/BikeController.h"
 
-#include "engine/app/Application.h"
-#include "engine/core/Object.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Input.h"
-#include "engine/input/InputSystem.h"
 #include "engine/math/Mathf.h"
-#include "support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +18,6 @@ namespace {
 using engine::KeyCode;
 using engine::Mathf;
 
-constexpr double kStep = 0.02;
 constexpr float kGravity = 9.81f;
 // Below this the bike counts as stopped; held on, the brake key would select reverse.
 constexpr float kStoppedSpeed = 0.5f;
@@ -37,69 +31,26 @@ struct Stop {
     float roll = 0.0f;
 };
 
-// The test track with the player on its motorcycle, ridden up to a speed and
-// stopped with the brake key held, as a rider does.
-class BrakingRide {
-public:
-    BrakingRide() {
-        engine::ApplicationOptions options;
-        options.vehicle = "motorcycle";
-        engine::Application::SetCurrentOptions(options);
-        content::RegisterScenes();
-        world_.runtime().LoadFirstScene(engine::SceneManager::IndexOf("test-track"));
-        for (game::BikeController* candidate :
-             engine::Object::FindObjectsOfType<game::BikeController>()) {
-            if (candidate->IsPlayerVehicle()) {
-                bike = candidate;
-            }
-        }
-        world_.Step(1, kStep);
-        world_.StepSeconds(0.5, kStep);
+// Holds the brake key from where the ride is until the bike stops, as a rider does.
+Stop BrakeToAStop(MotorcycleTrack& track) {
+    game::BikeController& bike = *track.bike;
+    Stop stop;
+    const engine::Vector3 start = bike.transform().position();
+    const float startHeading = bike.transform().eulerAngles().y;
+    track.Press(KeyCode::S);
+    for (int step = 0; step < 500 && !stop.stopped; ++step) {
+        track.Seconds(MotorcycleTrack::kStep);
+        const engine::Vector3 angles = bike.transform().eulerAngles();
+        stop.headingChange =
+            std::max(stop.headingChange, std::abs(Mathf::DeltaAngle(startHeading, angles.y)));
+        stop.roll = std::max(stop.roll, std::abs(Mathf::DeltaAngle(0.0f, angles.z)));
+        stop.crashed = stop.crashed || bike.Wheelie.InCrash;
+        stop.stopped = bike.CurrentSpeed() < kStoppedSpeed;
     }
-
-    ~BrakingRide() {
-        Key(KeyCode::W, false);
-        Key(KeyCode::S, false);
-        engine::Application::SetCurrentOptions({});
-    }
-
-    bool RideUpTo(float speed) {
-        Key(KeyCode::W, true);
-        for (int step = 0; step < 1500 && bike->CurrentSpeed() < speed; ++step) {
-            world_.StepSeconds(kStep, kStep);
-        }
-        Key(KeyCode::W, false);
-        return bike->CurrentSpeed() >= speed;
-    }
-
-    Stop BrakeToAStop() {
-        Stop stop;
-        const engine::Vector3 start = bike->transform().position();
-        const float startHeading = bike->transform().eulerAngles().y;
-        Key(KeyCode::S, true);
-        for (int step = 0; step < 500 && !stop.stopped; ++step) {
-            world_.StepSeconds(kStep, kStep);
-            const engine::Vector3 angles = bike->transform().eulerAngles();
-            stop.headingChange =
-                std::max(stop.headingChange, std::abs(Mathf::DeltaAngle(startHeading, angles.y)));
-            stop.roll = std::max(stop.roll, std::abs(Mathf::DeltaAngle(0.0f, angles.z)));
-            stop.crashed = stop.crashed || bike->Wheelie.InCrash;
-            stop.stopped = bike->CurrentSpeed() < kStoppedSpeed;
-        }
-        Key(KeyCode::S, false);
-        stop.distance = engine::Distance(start, bike->transform().position());
-        return stop;
-    }
-
-    game::BikeController* bike = nullptr;
-
-private:
-    static void Key(KeyCode key, bool down) {
-        engine::Input::System().Inject(engine::KeyEvent{key, down});
-    }
-
-    testing_support::HeadlessWorld world_;
-};
+    track.Release(KeyCode::S);
+    stop.distance = engine::Distance(start, bike.transform().position());
+    return stop;
+}
 
 struct BrakingCase {
     const char* name;
@@ -115,11 +66,12 @@ class MotorcycleBraking : public testing::TestWithParam<BrakingCase> {};
 
 TEST_P(MotorcycleBraking, AFullStopKeepsTheHeadingAndStaysUpright) {
     const BrakingCase& c = GetParam();
-    BrakingRide ride;
+    MotorcycleTrack ride;
     ASSERT_NE(ride.bike, nullptr);
+    ride.Seconds(0.5);
     ASSERT_TRUE(ride.RideUpTo(c.entrySpeed));
     const float entry = ride.bike->CurrentSpeed();
-    const Stop stop = ride.BrakeToAStop();
+    const Stop stop = BrakeToAStop(ride);
     ASSERT_TRUE(stop.stopped);
     EXPECT_FALSE(stop.crashed);
     EXPECT_LT(stop.headingChange, 3.0f) << "a hard stop is a straight line, not a swap of ends";

@@ -1,20 +1,14 @@
-#include "content/scenes/SceneList.h"
+#include "MotorcycleTrack.h"
+
 #include "game/vehicle/BikeController.h"
 
-#include "engine/app/Application.h"
-#include "engine/core/Object.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Input.h"
-#include "engine/input/InputSystem.h"
 #include "engine/math/Mathf.h"
-#include "support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <vector>
 
 namespace content_tests {
@@ -22,82 +16,9 @@ namespace {
 
 using engine::KeyCode;
 
-constexpr double kStep = 0.02;
+constexpr double kStep = MotorcycleTrack::kStep;
 constexpr float kKmh = 3.6f;
 constexpr float kWheelieEntrySpeed = 10.0f;
-
-// The test track with the player on its motorcycle, ridden from the keys as a person would.
-class MotorcycleTrack {
-public:
-    explicit MotorcycleTrack(bool manualGearbox = false) {
-        engine::ApplicationOptions options;
-        options.vehicle = "motorcycle";
-        engine::Application::SetCurrentOptions(options);
-        content::RegisterScenes();
-        world_.runtime().LoadFirstScene(engine::SceneManager::IndexOf("test-track"));
-        for (game::BikeController* candidate :
-             engine::Object::FindObjectsOfType<game::BikeController>()) {
-            if (candidate->IsPlayerVehicle()) {
-                bike = candidate;
-            }
-        }
-        // What the stored manual-gearbox choice does: the rider changes every gear.
-        if (bike != nullptr && manualGearbox) {
-            bike->Gearbox.AutomaticGearBox = false;
-        }
-        world_.Step(1, kStep);
-    }
-
-    ~MotorcycleTrack() {
-        for (KeyCode key : held_) {
-            engine::Input::System().Inject(engine::KeyEvent{key, false});
-        }
-        engine::Application::SetCurrentOptions({});
-    }
-
-    void Press(KeyCode key) {
-        engine::Input::System().Inject(engine::KeyEvent{key, true});
-        held_.insert(key);
-    }
-
-    void Release(KeyCode key) {
-        engine::Input::System().Inject(engine::KeyEvent{key, false});
-        held_.erase(key);
-    }
-
-    void Seconds(double seconds) { world_.StepSeconds(seconds, kStep); }
-
-    void Tap(KeyCode key) {
-        Press(key);
-        Seconds(kStep);
-        Release(key);
-        Seconds(kStep);
-    }
-
-    // Full throttle until the bike is at `speed`, then the throttle is let go.
-    bool RideUpTo(float speed) {
-        Press(KeyCode::W);
-        for (int step = 0; step < 500 && bike->CurrentSpeed() < speed; ++step) {
-            Seconds(kStep);
-        }
-        Release(KeyCode::W);
-        return bike->CurrentSpeed() >= speed;
-    }
-
-    // With the manual gearbox: from neutral into `gear`, one gear change at a time.
-    void ShiftUpTo(int gear) {
-        for (int step = 0; step < 40 && bike->CurrentGear() < gear; ++step) {
-            Tap(KeyCode::LeftShift);
-            Seconds(0.25);
-        }
-    }
-
-    game::BikeController* bike = nullptr;
-
-private:
-    testing_support::HeadlessWorld world_;
-    std::set<KeyCode> held_;
-};
 
 TEST(MotorcycleTrack, FullThrottleClimbsSixGearsSpreadLikeARoadBike) {
     MotorcycleTrack track;

@@ -1,0 +1,78 @@
+#include "MotorcycleTrack.h"
+
+#include "content/scenes/SceneList.h"
+#include "game/vehicle/BikeController.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+
+namespace content_tests {
+
+using engine::KeyCode;
+
+MotorcycleTrack::MotorcycleTrack(bool manualGearbox) {
+    engine::ApplicationOptions options;
+    options.vehicle = "motorcycle";
+    engine::Application::SetCurrentOptions(options);
+    content::RegisterScenes();
+    world_.runtime().LoadFirstScene(engine::SceneManager::IndexOf("test-track"));
+    for (game::BikeController* candidate :
+         engine::Object::FindObjectsOfType<game::BikeController>()) {
+        if (candidate->IsPlayerVehicle()) {
+            bike = candidate;
+        }
+    }
+    if (bike != nullptr && manualGearbox) {
+        bike->Gearbox.AutomaticGearBox = false;
+    }
+    world_.Step(1, kStep);
+}
+
+MotorcycleTrack::~MotorcycleTrack() {
+    for (KeyCode key : held_) {
+        engine::Input::System().Inject(engine::KeyEvent{key, false});
+    }
+    engine::Application::SetCurrentOptions({});
+}
+
+void MotorcycleTrack::Press(KeyCode key) {
+    engine::Input::System().Inject(engine::KeyEvent{key, true});
+    held_.insert(key);
+}
+
+void MotorcycleTrack::Release(KeyCode key) {
+    engine::Input::System().Inject(engine::KeyEvent{key, false});
+    held_.erase(key);
+}
+
+void MotorcycleTrack::Seconds(double seconds) {
+    world_.StepSeconds(seconds, kStep);
+}
+
+void MotorcycleTrack::Tap(KeyCode key) {
+    Press(key);
+    Seconds(kStep);
+    Release(key);
+    Seconds(kStep);
+}
+
+bool MotorcycleTrack::RideUpTo(float speed) {
+    Press(KeyCode::W);
+    for (int step = 0; step < 1500 && bike->CurrentSpeed() < speed; ++step) {
+        Seconds(kStep);
+    }
+    Release(KeyCode::W);
+    return bike->CurrentSpeed() >= speed;
+}
+
+void MotorcycleTrack::ShiftUpTo(int gear) {
+    for (int step = 0; step < 40 && bike->CurrentGear() < gear; ++step) {
+        Tap(KeyCode::LeftShift);
+        Seconds(0.25);
+    }
+}
+
+}  // namespace content_tests
