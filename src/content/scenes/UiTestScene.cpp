@@ -1,5 +1,7 @@
 #include "content/scenes/UiTestScene.h"
 
+#include "content/templates/UiBuilder.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
@@ -57,51 +59,19 @@ public:
     }
 };
 
-struct Builder {
-    std::shared_ptr<Sprite> rounded = ShapeSprites::RoundedRectangle(16);
+struct Builder : content::UiBuilder {
     std::shared_ptr<Sprite> circle = ShapeSprites::Circle(128);
     std::shared_ptr<Sprite> check = ShapeSprites::Icon(IconShape::Check, 64);
 
-    // An element centred at an offset from its parent's centre.
-    GameObject* Element(const std::string& name, GameObject* parent, Vector2 offset, Vector2 size) {
-        GameObject* object = GameObject::Create(name, std::make_unique<RectTransform>());
-        if (parent != nullptr) {
-            object->transform().SetParent(&parent->transform(), false);
-        }
-        auto* area = dynamic_cast<RectTransform*>(&object->transform());
-        area->SetAnchoredPosition(offset);
-        area->SetSizeDelta(size);
-        return object;
-    }
-
-    Image* Panel(const std::string& name, GameObject* parent, Vector2 offset, Vector2 size,
-                 Color color, const std::shared_ptr<Sprite>& sprite) {
-        auto* image = Element(name, parent, offset, size)->AddComponent<Image>();
-        image->sprite = sprite;
-        image->type =
-            sprite && sprite->border() != Vector4(0.0f) ? ImageType::Sliced : ImageType::Simple;
-        image->color = color;
-        return image;
-    }
-
-    Text* Label(const std::string& name, GameObject* parent, Vector2 offset, Vector2 size,
-                const std::string& content, int fontSize,
-                TextAnchor alignment = TextAnchor::MiddleLeft, Color color = kLabelColor) {
-        auto* text = Element(name, parent, offset, size)->AddComponent<Text>();
-        text->text = content;
-        text->fontSize = fontSize;
-        text->alignment = alignment;
-        text->color = color;
-        text->raycastTarget = false;
-        return text;
-    }
-
     void ClickCounter(GameObject* panel) {
-        Image* face = Panel("Button", panel, ui_test::kButtonCentre - kReferenceCentre,
-                            ui_test::kButtonSize, ui_test::kButtonColor, rounded);
-        Label("Label", face->gameObject(), {0, 0}, ui_test::kButtonSize, "Click me", 44,
+        Image* face = Panel(
+            "Button", panel,
+            {.offset = ui_test::kButtonCentre - kReferenceCentre, .size = ui_test::kButtonSize},
+            ui_test::kButtonColor, rounded);
+        Label("Label", face->gameObject(), {.size = ui_test::kButtonSize}, "Click me", 44,
               TextAnchor::MiddleCenter, kDarkLabelColor);
-        Text* count = Label("Clicks", panel, {-450, 120}, {480, 70}, "Clicks: 0", 40);
+        Text* count =
+            Label("Clicks", panel, {.offset = {-450, 120}, .size = {480, 70}}, "Clicks: 0", 40);
         auto* button = face->gameObject()->AddComponent<Button>();
         Ref<Text> shown = count;
         auto clicks = std::make_shared<int>(0);
@@ -115,21 +85,21 @@ struct Builder {
     }
 
     void SliderWithFill(GameObject* panel) {
-        Image* track = Panel("Slider", panel, {-450, 10}, {480, 36}, kTrackColor, rounded);
-        GameObject* fillArea = Element("Fill Area", track->gameObject(), {0, 0}, {0, 0});
-        dynamic_cast<RectTransform&>(fillArea->transform()).Stretch();
-        Image* fill = Panel("Fill", fillArea, {0, 0}, {0, 0}, kAccentColor, rounded);
-        GameObject* handleArea = Element("Handle Area", track->gameObject(), {0, 0}, {0, 0});
-        dynamic_cast<RectTransform&>(handleArea->transform()).Stretch();
-        Image* handle = Panel("Handle", handleArea, {0, 0}, {56, 20}, kLabelColor, circle);
+        Image* track =
+            Panel("Slider", panel, {.offset = {-450, 10}, .size = {480, 36}}, kTrackColor, rounded);
+        GameObject* fillArea = Stretched("Fill Area", track->gameObject());
+        Image* fill = Panel("Fill", fillArea, {.size = {0, 0}}, kAccentColor, rounded);
+        GameObject* handleArea = Stretched("Handle Area", track->gameObject());
+        Image* handle = Panel("Handle", handleArea, {.size = {56, 20}}, kLabelColor, circle);
         auto* slider = track->gameObject()->AddComponent<Slider>();
         slider->fillRect = &dynamic_cast<RectTransform&>(fill->transform());
         slider->handleRect = &dynamic_cast<RectTransform&>(handle->transform());
         slider->targetGraphic = handle;
 
-        Text* value = Label("Value", panel, {-450, -50}, {480, 60}, "", 36);
-        Panel("Dial Back", panel, {-450, -250}, {220, 220}, kWellColor, circle);
-        Image* dial = Panel("Dial", panel, {-450, -250}, {200, 200}, kAccentColor, circle);
+        Text* value = Label("Value", panel, {.offset = {-450, -50}, .size = {480, 60}}, "", 36);
+        Panel("Dial Back", panel, {.offset = {-450, -250}, .size = {220, 220}}, kWellColor, circle);
+        Image* dial = Panel("Dial", panel, {.offset = {-450, -250}, .size = {200, 200}},
+                            kAccentColor, circle);
         dial->type = ImageType::Filled;
         dial->fillMethod = FillMethod::Radial360;
         dial->fillOrigin = FillOrigin::RadialTop;
@@ -149,17 +119,18 @@ struct Builder {
     }
 
     void ToggleRows(GameObject* panel) {
-        auto* group =
-            Element("Quality", panel, {120, 150}, {400, 240})->AddComponent<ToggleGroup>();
+        auto* group = Element("Quality", panel, {.offset = {120, 150}, .size = {400, 240}})
+                          ->AddComponent<ToggleGroup>();
         const char* names[] = {"Baixa", "Média", "Alta"};
         for (int i = 0; i < 3; ++i) {
-            GameObject* row =
-                Element(names[i], group->gameObject(), {0, 80.0f - 80.0f * i}, {400, 64});
-            Image* box = Panel("Box", row, {-170, 0}, {56, 56}, kTrackColor, rounded);
+            GameObject* row = Element(names[i], group->gameObject(),
+                                      {.offset = {0, 80.0f - 80.0f * i}, .size = {400, 64}});
+            Image* box =
+                Panel("Box", row, {.offset = {-170, 0}, .size = {56, 56}}, kTrackColor, rounded);
             Image* mark =
-                Panel("Check", box->gameObject(), {0, 0}, {44, 44}, ui_test::kButtonColor, check);
+                Panel("Check", box->gameObject(), {.size = {44, 44}}, ui_test::kButtonColor, check);
             mark->raycastTarget = false;
-            Label("Label", row, {50, 0}, {300, 60}, names[i], 38);
+            Label("Label", row, {.offset = {50, 0}, .size = {300, 60}}, names[i], 38);
             auto* toggle = row->AddComponent<Toggle>();
             toggle->targetGraphic = box;
             toggle->graphic = mark;
@@ -175,10 +146,11 @@ struct Builder {
     }
 
     void TextBox(GameObject* panel) {
-        Image* frame = Panel("Input", panel, {120, -90}, {440, 80}, kLabelColor, rounded);
-        Text* placeholder = Label("Placeholder", frame->gameObject(), {0, 0}, {400, 70},
+        Image* frame =
+            Panel("Input", panel, {.offset = {120, -90}, .size = {440, 80}}, kLabelColor, rounded);
+        Text* placeholder = Label("Placeholder", frame->gameObject(), {.size = {400, 70}},
                                   "Escreva aqui…", 34, TextAnchor::MiddleLeft, kTrackColor);
-        Text* typed = Label("Text", frame->gameObject(), {0, 0}, {400, 70}, "", 34,
+        Text* typed = Label("Text", frame->gameObject(), {.size = {400, 70}}, "", 34,
                             TextAnchor::MiddleLeft, kDarkLabelColor);
         auto* field = frame->gameObject()->AddComponent<InputField>();
         field->textComponent = typed;
@@ -189,29 +161,31 @@ struct Builder {
     }
 
     void Knob(GameObject* panel) {
-        Image* track = Panel("Knob Track", panel, {120, -300}, {440, 200}, kWellColor, rounded);
-        Image* knob = Panel("Knob", track->gameObject(), {0, 0}, {90, 90}, kAccentColor, circle);
+        Image* track = Panel("Knob Track", panel, {.offset = {120, -300}, .size = {440, 200}},
+                             kWellColor, rounded);
+        Image* knob = Panel("Knob", track->gameObject(), {.size = {90, 90}}, kAccentColor, circle);
         knob->gameObject()->AddComponent<DraggableKnob>();
     }
 
     void List(GameObject* panel) {
-        Image* view = Panel("List", panel, {570, -60}, {380, 720}, kWellColor, rounded);
+        Image* view =
+            Panel("List", panel, {.offset = {570, -60}, .size = {380, 720}}, kWellColor, rounded);
         view->gameObject()->AddComponent<RectMask2D>();
-        GameObject* content = Element("Content", view->gameObject(), {0, 0}, {0, 0});
+        GameObject* content = Element("Content", view->gameObject(), {.size = {0, 0}});
         auto& area = dynamic_cast<RectTransform&>(content->transform());
         area.SetAnchors({0, 1}, {1, 1});
         area.SetPivot({0.5f, 1.0f});
         area.SetSizeDelta({0, kRowHeight * kRowCount});
         for (int i = 0; i < kRowCount; ++i) {
             const Color shade = i % 2 == 0 ? kTrackColor : kPanelColor;
-            Image* row = Panel(fmt::format("Row {}", i + 1), content, {0, 0}, {0, kRowHeight - 6},
+            Image* row = Panel(fmt::format("Row {}", i + 1), content, {.size = {0, kRowHeight - 6}},
                                shade, nullptr);
             auto& placed = dynamic_cast<RectTransform&>(row->transform());
             placed.SetAnchors({0, 1}, {1, 1});
             placed.SetPivot({0.5f, 1.0f});
             placed.SetSizeDelta({-16, kRowHeight - 6});
             placed.SetAnchoredPosition({0, -3.0f - kRowHeight * i});
-            Label("Label", row->gameObject(), {0, 0}, {340, kRowHeight - 6},
+            Label("Label", row->gameObject(), {.size = {340, kRowHeight - 6}},
                   fmt::format("Linha {}", i + 1), 34);
         }
         auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
@@ -230,8 +204,10 @@ void BuildUiTestScene(Scene&) {
 
     Builder build;
     GameObject* panel =
-        build.Panel("Panel", canvas, {0, 0}, {1600, 980}, kPanelColor, build.rounded)->gameObject();
-    build.Label("Title", panel, ui_test::kTitleCentre - kReferenceCentre, ui_test::kTitleSize,
+        build.Panel("Panel", canvas, {.size = {1600, 980}}, kPanelColor, build.rounded)
+            ->gameObject();
+    build.Label("Title", panel,
+                {.offset = ui_test::kTitleCentre - kReferenceCentre, .size = ui_test::kTitleSize},
                 "Interface — ação, señor", 60, TextAnchor::MiddleCenter);
     build.ClickCounter(panel);
     build.SliderWithFill(panel);

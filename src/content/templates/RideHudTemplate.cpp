@@ -1,5 +1,7 @@
 #include "content/templates/RideHudTemplate.h"
 
+#include "content/templates/UiBuilder.h"
+
 #include "game/feedback/ControlsTable.h"
 #include "game/feedback/PanelToggle.h"
 #include "game/feedback/PauseMenu.h"
@@ -17,7 +19,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ShapeSprites.h"
 #include "engine/ui/Text.h"
 
 #include <memory>
@@ -37,60 +38,13 @@ const Color kPanelColor{0.05f, 0.06f, 0.08f, 0.72f};
 const Color kHelpColor{0.05f, 0.06f, 0.08f, 0.92f};
 const Color kWellColor{0.2f, 0.22f, 0.27f, 0.9f};
 const Color kGaugeColor{0.2f, 0.75f, 0.95f, 1.0f};
-const Color kLabelColor{0.96f, 0.96f, 0.96f, 1.0f};
 const Color kDimLabelColor{0.75f, 0.78f, 0.84f, 1.0f};
 const Color kButtonLabelColor{0.1f, 0.08f, 0.05f, 1.0f};
 const Color kDimmerColor{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr int kSortingOrder = 10;
 using ride_hud::kMargin;
 
-// Where an element sits in its parent: the anchor point (fractions of the
-// parent), which point of the element is placed there, the offset and size.
-struct Placement {
-    Vector2 anchor{0.5f, 0.5f};
-    Vector2 pivot{0.5f, 0.5f};
-    Vector2 offset{0.0f, 0.0f};
-    Vector2 size{100.0f, 100.0f};
-};
-
-struct HudBuilder {
-    std::shared_ptr<engine::Sprite> rounded = engine::ShapeSprites::RoundedRectangle(16);
-
-    GameObject* Element(const std::string& name, GameObject* parent, const Placement& at) {
-        GameObject* object = GameObject::Create(name, std::make_unique<engine::RectTransform>());
-        object->transform().SetParent(&parent->transform(), false);
-        auto& area = dynamic_cast<engine::RectTransform&>(object->transform());
-        area.SetPlacement(at.anchor, at.anchor, at.pivot, at.offset, at.size);
-        return object;
-    }
-
-    GameObject* Stretched(const std::string& name, GameObject* parent) {
-        GameObject* object = Element(name, parent, {});
-        dynamic_cast<engine::RectTransform&>(object->transform()).Stretch();
-        return object;
-    }
-
-    engine::Image* Panel(const std::string& name, GameObject* parent, const Placement& at,
-                         Color color) {
-        auto* image = Element(name, parent, at)->AddComponent<engine::Image>();
-        image->sprite = rounded;
-        image->type = engine::ImageType::Sliced;
-        image->color = color;
-        return image;
-    }
-
-    engine::Text* Label(const std::string& name, GameObject* parent, const Placement& at,
-                        const std::string& content, int fontSize,
-                        TextAnchor alignment = TextAnchor::MiddleLeft, Color color = kLabelColor) {
-        auto* text = Element(name, parent, at)->AddComponent<engine::Text>();
-        text->text = content;
-        text->fontSize = fontSize;
-        text->alignment = alignment;
-        text->color = color;
-        text->raycastTarget = false;
-        return text;
-    }
-
+struct HudBuilder : UiBuilder {
     engine::Button* LabelledButton(const std::string& name, GameObject* parent, Vector2 offset,
                                    const std::string& label) {
         const Vector2 size = ride_hud::kButtonSize;
@@ -152,7 +106,7 @@ struct HudBuilder {
             float width;
             Color color;
         } columns[] = {
-            {game::ControlColumn::Action, -430, 500, kLabelColor},
+            {game::ControlColumn::Action, -430, 500, UiBuilder::kLabelColor},
             {game::ControlColumn::Keyboard, 65, 470, kGaugeColor},
             {game::ControlColumn::Gamepad, 500, 380, kDimLabelColor},
         };
