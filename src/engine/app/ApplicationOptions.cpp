@@ -88,7 +88,8 @@ ParsedOptions ParseApplicationOptions(int argc, const char* const* argv, std::os
     cli.add_option("--record-input", options.recordInput,
                    "Record the player's input to FILE as an input script")
         ->type_name("FILE");
-    cli.add_option("--vehicle", options.vehicle, "Drive this vehicle (car, bike, ...)")
+    cli.add_option("--vehicle", options.vehicle,
+                   "Drive this vehicle (motorcycle, car, bicycle, ...)")
         ->type_name("NAME");
     cli.add_option("--telemetry", options.telemetry,
                    "Write the player vehicle's state per fixed step to this CSV file")
