@@ -3,7 +3,10 @@
 // lights at 1280x720. Run it under `xvfb-run -a` (Mesa's software renderer);
 // the counters give the median frame time, the frame rate it allows, and the
 // process CPU time per frame over all threads (the renderer's workers too),
-// which is the work done whatever else keeps the machine busy.
+// which is the work done whatever else keeps the machine busy, and the CPU
+// time of the submitting thread alone: the software renderer's vertex
+// processing and binning run there, one thread, ahead of its parallel
+// rasterizer, so it is the floor no amount of cores lowers.
 
 #include "content/art/ProceduralMeshes.h"
 #include "engine/app/WindowBackend.h"
@@ -36,9 +39,9 @@ constexpr int kBoxRows = 40;
 constexpr int kDistinctMeshes = 50;
 constexpr int kPointLights = 4;
 
-double ProcessCpuSeconds() {
+double CpuSeconds(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
@@ -116,7 +119,8 @@ void CityFrame(benchmark::State& state) {
     window.Present();
 
     std::vector<double> frameSeconds;
-    const double cpuStart = ProcessCpuSeconds();
+    const double cpuStart = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double submitStart = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         runtime.RunFrame(1.0 / 60.0);
@@ -125,13 +129,16 @@ void CityFrame(benchmark::State& state) {
         frameSeconds.push_back(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
-    const double cpuSeconds = ProcessCpuSeconds() - cpuStart;
+    const double cpuSeconds = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart;
+    const double submitSeconds = CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - submitStart;
     window.Detach(runtime);
     std::sort(frameSeconds.begin(), frameSeconds.end());
     const double median = frameSeconds[frameSeconds.size() / 2];
     state.counters["median_ms"] = median * 1000.0;
     state.counters["fps"] = 1.0 / median;
-    state.counters["cpu_ms"] = cpuSeconds * 1000.0 / static_cast<double>(frameSeconds.size());
+    const auto frames = static_cast<double>(frameSeconds.size());
+    state.counters["cpu_ms"] = cpuSeconds * 1000.0 / frames;
+    state.counters["submit_ms"] = submitSeconds * 1000.0 / frames;
 }
 
 // One run per quality level, lowest first.
