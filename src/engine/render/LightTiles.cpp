@@ -1,6 +1,7 @@
 #include "engine/render/LightTiles.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace engine {
@@ -20,16 +21,15 @@ void LightTiles::Build(const Matrix4x4& viewProjection, int width, int height,
     height = std::max(height, 1);
     columns_ = (width + kTilePixels - 1) / kTilePixels;
     rows_ = (height + kTilePixels - 1) / kTilePixels;
-    texels_.assign(static_cast<size_t>(columns_) * static_cast<size_t>(rows_) * kTexelsPerTile, 0);
+    masks_.assign(static_cast<size_t>(columns_) * static_cast<size_t>(rows_), 0);
     const int count = std::min(static_cast<int>(lights.size()), kMaxLights);
     for (int index = 0; index < count; ++index) {
         const TileRange range =
             Cover(viewProjection, width, height, lights[static_cast<size_t>(index)]);
+        const auto bit = static_cast<uint16_t>(1u << index);
         for (int row = range.firstRow; row <= range.lastRow; ++row) {
             for (int column = range.firstColumn; column <= range.lastColumn; ++column) {
-                uint8_t& tileCount = Texel(column, row, 0);
-                Texel(column, row, 1 + tileCount) = static_cast<uint8_t>(index);
-                ++tileCount;
+                masks_[TileIndex(column, row)] |= bit;
             }
         }
     }
@@ -73,28 +73,28 @@ LightTiles::TileRange LightTiles::Cover(const Matrix4x4& viewProjection, int wid
             tileOf(lowPixel.y, rows_ - 1), tileOf(highPixel.y, rows_ - 1)};
 }
 
-size_t LightTiles::TexelIndex(int column, int row, int slot) const {
-    const size_t line = static_cast<size_t>(row) * kTexelsPerTile + static_cast<size_t>(slot);
-    return line * static_cast<size_t>(columns_) + static_cast<size_t>(column);
+size_t LightTiles::TileIndex(int column, int row) const {
+    return static_cast<size_t>(row) * static_cast<size_t>(columns_) + static_cast<size_t>(column);
 }
 
-uint8_t& LightTiles::Texel(int column, int row, int slot) {
-    return texels_[TexelIndex(column, row, slot)];
-}
-
-bool LightTiles::Contains(int column, int row) const {
-    return column >= 0 && column < columns_ && row >= 0 && row < rows_;
+uint16_t LightTiles::Mask(int column, int row) const {
+    const bool inside = column >= 0 && column < columns_ && row >= 0 && row < rows_;
+    return inside ? masks_[TileIndex(column, row)] : 0;
 }
 
 int LightTiles::LightCount(int column, int row) const {
-    return Contains(column, row) ? texels_[TexelIndex(column, row, 0)] : 0;
+    return std::popcount(Mask(column, row));
 }
 
 int LightTiles::LightAt(int column, int row, int slot) const {
-    if (slot < 0 || slot >= LightCount(column, row)) {
-        return -1;
+    uint16_t mask = Mask(column, row);
+    for (int skipped = 0; mask != 0; ++skipped) {
+        if (skipped == slot) {
+            return std::countr_zero(mask);
+        }
+        mask = static_cast<uint16_t>(mask & (mask - 1u));
     }
-    return texels_[TexelIndex(column, row, 1 + slot)];
+    return -1;
 }
 
 }  // namespace engine

@@ -13,13 +13,15 @@ namespace engine {
 // of every light in view (a software rasterizer pays for a light on every
 // pixel it shades, in reach or not). Tiles are a multiple of four pixels and
 // start at the bottom-left corner, as gl_FragCoord does, so a rasterizer's
-// 4x4 block of pixels always shares one tile and one loop count.
+// 4x4 block of pixels always shares one tile. A tile holds one bit per light:
+// a pixel reads a single texel and walks the lights by their common index,
+// which a software rasterizer loads once for all its lanes instead of
+// gathering a different light per pixel.
 class LightTiles {
 public:
     static constexpr int kTilePixels = 32;
+    // One bit of a tile's mask per light.
     static constexpr int kMaxLights = 16;
-    // Texels per tile in a column of the upload: the count, then the indices.
-    static constexpr int kTexelsPerTile = kMaxLights + 1;
 
     struct Reach {
         Vector3 center{0.0f};
@@ -39,10 +41,9 @@ public:
     // The index of the tile's light in `slot` (0 .. LightCount - 1), else -1.
     int LightAt(int column, int row, int slot) const;
 
-    // columns() wide and rows() * kTexelsPerTile high, one byte a texel: tile
-    // (column, row) keeps its count at row * kTexelsPerTile and its light
-    // indices in the texels above.
-    const std::vector<uint8_t>& texels() const { return texels_; }
+    // columns() wide and rows() high, row by row from the bottom: bit i of a
+    // tile's mask is set when light i can reach it.
+    const std::vector<uint16_t>& masks() const { return masks_; }
 
 private:
     struct TileRange {
@@ -54,13 +55,13 @@ private:
 
     TileRange Cover(const Matrix4x4& viewProjection, int width, int height,
                     const Reach& light) const;
-    size_t TexelIndex(int column, int row, int slot) const;
-    uint8_t& Texel(int column, int row, int slot);
-    bool Contains(int column, int row) const;
+    size_t TileIndex(int column, int row) const;
+    // 0 outside the grid.
+    uint16_t Mask(int column, int row) const;
 
     int columns_ = 0;
     int rows_ = 0;
-    std::vector<uint8_t> texels_;
+    std::vector<uint16_t> masks_;
 };
 
 }  // namespace engine

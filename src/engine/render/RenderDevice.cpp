@@ -251,7 +251,11 @@ void RenderDevice::DrawShadowMap(RenderWorld& world, Camera& camera, CameraPass&
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    glDisable(GL_CULL_FACE);
+    // A surface casts from the faces the cameras see of it; the faces turned
+    // away from the sun lie behind those in the map and would only cost the
+    // rasterizer their triangles.
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
     UploadInstances(pass.casters.matrices());
@@ -353,10 +357,18 @@ void RenderDevice::GatherLights(RenderWorld& world, const Camera& camera,
 void RenderDevice::UploadLightTiles() {
     glActiveTexture(GL_TEXTURE0 + kLightTileUnit);
     glBindTexture(GL_TEXTURE_2D, lightTileTexture_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8UI, lightTiles_.columns(),
-                 lightTiles_.rows() * LightTiles::kTexelsPerTile, 0, GL_RED_INTEGER,
-                 GL_UNSIGNED_BYTE, lightTiles_.texels().data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+    const int columns = lightTiles_.columns();
+    const int rows = lightTiles_.rows();
+    // The grid keeps its size from frame to frame; only a resize reallocates it.
+    if (columns != lightTileTextureSize_.x || rows != lightTileTextureSize_.y) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R16UI, columns, rows, 0, GL_RED_INTEGER,
+                     GL_UNSIGNED_SHORT, lightTiles_.masks().data());
+        lightTileTextureSize_ = {columns, rows};
+    } else {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, columns, rows, GL_RED_INTEGER, GL_UNSIGNED_SHORT,
+                        lightTiles_.masks().data());
+    }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glActiveTexture(GL_TEXTURE0);
 }

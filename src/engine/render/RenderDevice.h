@@ -106,6 +106,7 @@ private:
     GLuint instanceBuffer_ = 0;
     GLuint emptyVertexArray_ = 0;
     GLuint lightTileTexture_ = 0;
+    glm::ivec2 lightTileTextureSize_{0, 0};
     LightTiles lightTiles_;
     std::unique_ptr<GpuCache> cache_;
     SurfacePrograms surfaces_;

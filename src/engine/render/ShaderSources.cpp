@@ -76,8 +76,6 @@ precision highp sampler2DShadow;
 #endif
 
 const int kMaxLights = 16;
-// A column of texels per light tile: its light count, then its light indices.
-const int kTexelsPerTile = kMaxLights + 1;
 
 #ifdef WORLD_POSITION
 in vec3 vWorldPosition;
@@ -227,13 +225,14 @@ void main() {
     color = surface.rgb * ambient + sunLight * (surface.rgb * sunDiffuse +
             Specular(normal, uTowardsSun, towardsEye, vec3(sunDiffuse)));
 #ifdef LIGHTS
-    // Only the lights that reach this pixel's tile of the screen.
-    ivec2 tile = ivec2(gl_FragCoord.xy / uLightTileSize);
-    int firstTexel = tile.y * kTexelsPerTile;
-    int lightCount = int(texelFetch(uLightTiles, ivec2(tile.x, firstTexel), 0).r);
-    for (int i = 0; i < lightCount; ++i) {
-        int index = int(texelFetch(uLightTiles, ivec2(tile.x, firstTexel + 1 + i), 0).r);
-        color += AdditionalLight(index, normal, towardsEye, surface.rgb);
+    // Only the lights whose bits are set in this pixel's tile of the screen.
+    // The walk stops once no higher bit is left, and every lane of a block
+    // looks at the same light each step, so its uniforms are loaded once.
+    uint tileMask = texelFetch(uLightTiles, ivec2(gl_FragCoord.xy / uLightTileSize), 0).r;
+    for (int i = 0; i < kMaxLights && (tileMask >> uint(i)) != 0u; ++i) {
+        if (((tileMask >> uint(i)) & 1u) != 0u) {
+            color += AdditionalLight(i, normal, towardsEye, surface.rgb);
+        }
     }
 #endif
 #endif

@@ -50,7 +50,7 @@ TEST(LightTiles, TheGridCoversThePictureInWholeTiles) {
     const LightTiles tiles = TilesFor({});
     EXPECT_EQ(tiles.columns(), 40);
     EXPECT_EQ(tiles.rows(), 23);  // 720 / 32 = 22.5: the top row is cut short
-    EXPECT_EQ(tiles.texels().size(), 40u * 23u * LightTiles::kTexelsPerTile);
+    EXPECT_EQ(tiles.masks().size(), 40u * 23u);
     EXPECT_EQ(tiles.LightCount(0, 0), 0);
     EXPECT_EQ(tiles.LightCount(40, 0), 0);
     EXPECT_EQ(tiles.LightAt(0, 0, 0), -1);
@@ -116,6 +116,9 @@ TEST(LightTiles, ATileListsItsLightsInIndexOrderUpToTheMaximum) {
     // A tile on the right holds only the everywhere-lights that fit.
     EXPECT_EQ(tiles.LightCount(39, 11), LightTiles::kMaxLights - 1);
     EXPECT_EQ(tiles.LightAt(39, 11, 0), 1);
+    // The uploaded mask of that tile: every light but the left one, none past the maximum.
+    EXPECT_EQ(tiles.masks()[11 * 40 + 39], 0xFFFEu);
+    EXPECT_EQ(tiles.masks()[static_cast<size_t>(row) * 40 + static_cast<size_t>(column)], 0xFFFFu);
 }
 
 }  // namespace
