@@ -1,6 +1,7 @@
 #include "content/scenes/AnimTestScene.h"
 
 #include "content/art/HumanoidFigure.h"
+#include "content/art/Paint.h"
 #include "content/art/ProceduralMeshes.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/BipedIK.h"
@@ -70,12 +71,6 @@ public:
             center + Vector3{Mathf::Cos(angle) * radius, Mathf::Sin(angle) * radius, 0.0f});
     }
 };
-
-std::shared_ptr<engine::Material> Paint(Color color) {
-    auto material = std::make_shared<engine::Material>();
-    material->SetColor(color);
-    return material;
-}
 
 GameObject* AddShape(const char* name, std::shared_ptr<engine::Mesh> mesh, Color color,
                      Vector3 position, engine::Transform* parent = nullptr) {

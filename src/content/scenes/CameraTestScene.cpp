@@ -1,5 +1,6 @@
 #include "content/scenes/CameraTestScene.h"
 
+#include "content/art/Paint.h"
 #include "content/art/ProceduralMeshes.h"
 #include "content/art/ProceduralTextures.h"
 #include "content/templates/VehicleCameraRigTemplate.h"
@@ -117,12 +118,6 @@ public:
 private:
     int lastSecond_ = -1;
 };
-
-std::shared_ptr<engine::Material> Paint(Color color) {
-    auto material = std::make_shared<engine::Material>();
-    material->SetColor(color);
-    return material;
-}
 
 Transform& Part(const char* name, Transform& parent, std::shared_ptr<engine::Mesh> mesh,
                 std::shared_ptr<engine::Material> material, Vector3 position,

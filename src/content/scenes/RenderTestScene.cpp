@@ -1,5 +1,6 @@
 #include "content/scenes/RenderTestScene.h"
 
+#include "content/art/Paint.h"
 #include "content/art/ProceduralMeshes.h"
 #include "content/art/ProceduralTextures.h"
 #include "engine/core/Behaviour.h"
@@ -42,12 +43,6 @@ public:
     }
 };
 
-std::shared_ptr<engine::Material> LitMaterial(Color color) {
-    auto material = std::make_shared<engine::Material>();
-    material->SetColor(color);
-    return material;
-}
-
 GameObject* AddShape(const char* name, std::shared_ptr<engine::Mesh> mesh,
                      std::shared_ptr<engine::Material> material, Vector3 position) {
     GameObject* object = GameObject::Create(name);
@@ -78,18 +73,18 @@ void AddCameraAndLights() {
 }
 
 void AddGroundAndWall() {
-    auto ground = LitMaterial(engine::Colors::white);
+    auto ground = Paint(engine::Colors::white);
     ground->SetMainTexture(ProceduralTextures::Checker(256, 8, Color{0.55f, 0.58f, 0.52f, 1.0f},
                                                        Color{0.38f, 0.42f, 0.36f, 1.0f}));
     ground->SetTextureScale("_MainTex", {6.0f, 6.0f});
     AddShape("Ground", ProceduralMeshes::Plane(40.0f, 40.0f), ground, Vector3(0.0f));
 
-    auto road = LitMaterial(engine::Colors::white);
+    auto road = Paint(engine::Colors::white);
     road->SetMainTexture(ProceduralTextures::Asphalt(256, 2, 3));
     road->SetTextureScale("_MainTex", {1.0f, 4.0f});
     AddShape("Road", ProceduralMeshes::Plane(4.0f, 40.0f), road, {6.5f, 0.01f, 0.0f});
 
-    auto brick = LitMaterial(engine::Colors::white);
+    auto brick = Paint(engine::Colors::white);
     brick->SetMainTexture(ProceduralTextures::Brick(256, 8, 4, Color{0.62f, 0.27f, 0.2f, 1.0f},
                                                     Color{0.75f, 0.73f, 0.68f, 1.0f}, 5));
     brick->SetTextureScale("_MainTex", {3.0f, 1.0f});
@@ -98,30 +93,30 @@ void AddGroundAndWall() {
 
 void AddShapes() {
     AddShape("Red Box", ProceduralMeshes::Box(Vector3(render_test::kRedBoxSide)),
-             LitMaterial(Color{0.85f, 0.08f, 0.06f, 1.0f}), render_test::kRedBoxPosition);
-    AddShape("Sphere", ProceduralMeshes::Sphere(0.7f), LitMaterial(Color{0.9f, 0.9f, 0.92f, 1.0f}),
+             Paint(Color{0.85f, 0.08f, 0.06f, 1.0f}), render_test::kRedBoxPosition);
+    AddShape("Sphere", ProceduralMeshes::Sphere(0.7f), Paint(Color{0.9f, 0.9f, 0.92f, 1.0f}),
              {0.0f, 0.7f, 3.0f});
     AddShape("Capsule", ProceduralMeshes::Capsule(0.35f, 1.6f),
-             LitMaterial(Color{0.2f, 0.45f, 0.85f, 1.0f}), {1.6f, 0.8f, 2.5f});
+             Paint(Color{0.2f, 0.45f, 0.85f, 1.0f}), {1.6f, 0.8f, 2.5f});
     AddShape("Cylinder", ProceduralMeshes::Cylinder(0.5f, 1.0f),
-             LitMaterial(Color{0.95f, 0.75f, 0.15f, 1.0f}), {-4.5f, 0.5f, 3.5f});
+             Paint(Color{0.95f, 0.75f, 0.15f, 1.0f}), {-4.5f, 0.5f, 3.5f});
     AddShape("Rounded Box", ProceduralMeshes::RoundedBox({1.2f, 0.8f, 1.2f}, 0.2f),
-             LitMaterial(Color{0.3f, 0.7f, 0.35f, 1.0f}), {3.5f, 0.4f, 3.8f});
+             Paint(Color{0.3f, 0.7f, 0.35f, 1.0f}), {3.5f, 0.4f, 3.8f});
     // An L-shaped kerb stone, the outline a kerb profile would be.
     AddShape(
         "Kerb",
         ProceduralMeshes::ExtrudedProfile(
             {{0.0f, 0.0f}, {0.6f, 0.0f}, {0.6f, 0.15f}, {0.2f, 0.15f}, {0.2f, 0.5f}, {0.0f, 0.5f}},
             2.0f),
-        LitMaterial(Color{0.7f, 0.7f, 0.68f, 1.0f}), {4.6f, 0.0f, 0.0f});
+        Paint(Color{0.7f, 0.7f, 0.68f, 1.0f}), {4.6f, 0.0f, 0.0f});
 
-    auto glow = LitMaterial(Color{0.1f, 0.1f, 0.1f, 1.0f});
+    auto glow = Paint(Color{0.1f, 0.1f, 0.1f, 1.0f});
     glow->SetColor("_EmissionColor", Color{0.2f, 0.9f, 1.0f, 1.0f});
     GameObject* ring =
         AddShape("Glowing Ring", ProceduralMeshes::Torus(0.6f, 0.15f), glow, {-1.0f, 2.2f, 4.5f});
     ring->transform().SetRotation(engine::Euler(90.0f, 0.0f, 0.0f));
 
-    auto glass = LitMaterial(Color{0.55f, 0.8f, 1.0f, 0.35f});
+    auto glass = Paint(Color{0.55f, 0.8f, 1.0f, 0.35f});
     glass->blendMode = engine::BlendMode::Transparent;
     GameObject* pane = AddShape("Glass Pane", ProceduralMeshes::Box({2.0f, 1.6f, 0.05f}), glass,
                                 {0.8f, 0.8f, -0.5f});
@@ -152,7 +147,7 @@ void AddFountainAndTrail() {
     particles->bursts = {{0.0f, 40}};
 
     GameObject* ball = AddShape("Trail Ball", ProceduralMeshes::Sphere(0.15f, 12, 8),
-                                LitMaterial(Color{1.0f, 0.85f, 0.2f, 1.0f}), {0.0f, 0.3f, 0.0f});
+                                Paint(Color{1.0f, 0.85f, 0.2f, 1.0f}), {0.0f, 0.3f, 0.0f});
     auto* orbiter = ball->AddComponent<Orbiter>();
     orbiter->center = {-1.0f, 0.3f, -2.5f};
     orbiter->radius = 1.2f;

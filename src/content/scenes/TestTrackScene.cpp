@@ -1,5 +1,6 @@
 #include "content/scenes/TestTrackScene.h"
 
+#include "content/art/Paint.h"
 #include "content/art/ProceduralMeshes.h"
 #include "content/art/ProceduralTextures.h"
 #include "content/scenes/PlayerVehicleSetup.h"
@@ -48,18 +49,6 @@ constexpr float kStraightWidth = 12.0f;
 // Painted layers sit a little above the tiles, surfaces a little more.
 constexpr float kPaintHeight = 0.004f;
 constexpr float kPatchHeight = 0.02f;
-
-std::shared_ptr<engine::Material> Paint(Color color,
-                                        std::shared_ptr<engine::Texture> texture = nullptr,
-                                        engine::Vector2 tiling = {1, 1}) {
-    auto material = std::make_shared<engine::Material>();
-    material->SetColor(color);
-    if (texture) {
-        material->SetMainTexture(std::move(texture));
-        material->SetTextureScale("_MainTex", tiling);
-    }
-    return material;
-}
 
 GameObject* Visual(const char* name, Vector3 position, std::shared_ptr<engine::Mesh> mesh,
                    std::shared_ptr<engine::Material> material) {

@@ -1,8 +1,11 @@
 #include "content/templates/MotorcycleTemplate.h"
 
+#include "content/art/Paint.h"
 #include "content/art/ProceduralMeshes.h"
 #include "content/templates/EngineSoundRig.h"
+#include "content/templates/TemplateParts.h"
 #include "content/templates/TemplateSounds.h"
+#include "content/templates/VehicleTuning.h"
 #include "game/vehicle/BikeController.h"
 #include "game/vehicle/BikeWheel.h"
 #include "game/vehicle/Paredao.h"
@@ -10,9 +13,7 @@
 #include "game/vehicle/VehicleConfigJson.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/AssetFolder.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
@@ -21,13 +22,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/store/JsonFile.h"
 
 #include <nlohmann/json.hpp>
 
 #include <memory>
-#include <string>
-#include <vector>
 
 namespace content {
 
@@ -42,48 +40,6 @@ constexpr const char* kBicycleTuning = "vehicles/bicycle-city.json";
 constexpr int kSpokes = 6;
 // An in-line four: at the top of its rev range it screams rather than thumps.
 constexpr int kMotorcycleCylinders = 4;
-
-using Problems = std::vector<std::string>;
-
-struct Tuning {
-    const nlohmann::json& json;
-    Problems& problems;
-
-    const nlohmann::json& Section(const char* name) const {
-        static const nlohmann::json kEmpty = nlohmann::json::object();
-        auto found = json.is_object() ? json.find(name) : json.end();
-        return (json.is_object() && found != json.end() && found->is_object()) ? *found : kEmpty;
-    }
-    float Number(const char* section, const char* name, float fallback) const {
-        VehicleConfigJson::ReadFloat(Section(section), name, fallback, problems);
-        return fallback;
-    }
-    Vector3 Vector(const char* section, const char* name, Vector3 fallback) const {
-        std::vector<float> values;
-        VehicleConfigJson::ReadFloats(Section(section), name, values, problems);
-        return values.size() == 3 ? Vector3(values[0], values[1], values[2]) : fallback;
-    }
-};
-
-std::shared_ptr<engine::Material> Paint(engine::Color color) {
-    auto material = std::make_shared<engine::Material>();
-    material->SetColor(color);
-    return material;
-}
-
-GameObject* Child(GameObject& parent, const char* name, Vector3 localPosition) {
-    GameObject* child = GameObject::Create(name);
-    child->transform().SetParent(&parent.transform(), false);
-    child->transform().SetLocalPosition(localPosition);
-    return child;
-}
-
-GameObject* Shape(GameObject& parent, const char* name, Vector3 localPosition,
-                  std::shared_ptr<engine::Mesh> mesh, std::shared_ptr<engine::Material> material) {
-    GameObject* shape = Child(parent, name, localPosition);
-    shape->AddComponent<engine::MeshRenderer>(std::move(mesh), std::move(material));
-    return shape;
-}
 
 // A spoked wheel whose axle runs along x; the returned object is the one that spins.
 GameObject* SpokedWheel(GameObject& parent, const char* name, Vector3 localPosition, float radius) {
@@ -106,35 +62,16 @@ GameObject* SpokedWheel(GameObject& parent, const char* name, Vector3 localPosit
     return wheel;
 }
 
-game::BikeWheel* BuildWheel(GameObject& root, game::BikeController& bike, const Tuning& tuning,
-                            bool front) {
+game::BikeWheel* BuildWheel(GameObject& root, game::BikeController& bike,
+                            const VehicleTuning& tuning, bool front) {
     const float axle =
         tuning.Number("Wheels", front ? "FrontAxle" : "RearAxle", front ? 0.7f : -0.7f);
     GameObject* object = Child(root, front ? "FrontWheel" : "RearWheel", {0, 0, axle});
-    auto* collider = object->AddComponent<engine::WheelCollider>();
-    collider->SetRadius(tuning.Number("Wheels", "Radius", 0.31f));
-    collider->SetMass(tuning.Number("Wheels", "Mass", 12));
-    collider->SetSuspensionDistance(tuning.Number("Wheels", "SuspensionDistance", 0.16f));
-    collider->SetSuspensionSpring({tuning.Number("Wheels", "Spring", 22000),
-                                   tuning.Number("Wheels", "Damper", 2200),
-                                   tuning.Number("Wheels", "TargetPosition", 0.5f)});
-    engine::WheelFrictionCurve forward = collider->forwardFriction();
-    engine::WheelFrictionCurve sideways = collider->sidewaysFriction();
-    for (auto [name, curve] :
-         {std::pair{"ForwardFriction", &forward}, std::pair{"SidewaysFriction", &sideways}}) {
-        const nlohmann::json& section =
-            tuning.Section("Wheels").value(name, nlohmann::json::object());
-        VehicleConfigJson::ReadFloat(section, "extremumSlip", curve->extremumSlip, tuning.problems);
-        VehicleConfigJson::ReadFloat(section, "extremumValue", curve->extremumValue,
-                                     tuning.problems);
-        VehicleConfigJson::ReadFloat(section, "asymptoteSlip", curve->asymptoteSlip,
-                                     tuning.problems);
-        VehicleConfigJson::ReadFloat(section, "asymptoteValue", curve->asymptoteValue,
-                                     tuning.problems);
-        VehicleConfigJson::ReadFloat(section, "stiffness", curve->stiffness, tuning.problems);
-    }
-    collider->SetForwardFriction(forward);
-    collider->SetSidewaysFriction(sideways);
+    tuning.TuneWheel(*object->AddComponent<engine::WheelCollider>(), {.radius = 0.31f,
+                                                                      .mass = 12,
+                                                                      .suspensionDistance = 0.16f,
+                                                                      .spring = 22000,
+                                                                      .damper = 2200});
     auto* wheel = object->AddComponent<game::BikeWheel>();
     wheel->SteerPercent = front ? 1.0f : 0.0f;
     wheel->DriveWheel = !front;
@@ -145,7 +82,7 @@ game::BikeWheel* BuildWheel(GameObject& root, game::BikeController& bike, const 
     return wheel;
 }
 
-void BuildTail(GameObject& model, game::BikeController& bike, const Tuning& tuning,
+void BuildTail(GameObject& model, game::BikeController& bike, const VehicleTuning& tuning,
                const std::shared_ptr<engine::Material>& paint) {
     GameObject* tail = Shape(model, "Tail", {0, 0.72f, -0.6f},
                              ProceduralMeshes::RoundedBox({0.22f, 0.12f, 0.3f}, 0.04f), paint);
@@ -201,15 +138,11 @@ void BuildRideSounds(GameObject& model, game::BikeController& bike, GameObject& 
 
 // The visible bike. Its root `View` pivots at the rear tyre's contact, so a
 // wheelie turns it about the point the bike stands on.
-void BuildModel(GameObject& root, game::BikeController& bike, const Tuning& tuning) {
+void BuildModel(GameObject& root, game::BikeController& bike, const VehicleTuning& tuning) {
     const float radius = tuning.Number("Wheels", "Radius", 0.31f);
     const float front = tuning.Number("Wheels", "FrontAxle", 0.7f);
     const float rear = tuning.Number("Wheels", "RearAxle", -0.7f);
-    std::vector<float> colour;
-    VehicleConfigJson::ReadFloats(tuning.Section("Body"), "BodyColor", colour, tuning.problems);
-    const auto paint =
-        Paint(colour.size() == 4 ? engine::Color{colour[0], colour[1], colour[2], colour[3]}
-                                 : engine::Color{0.1f, 0.32f, 0.75f, 1});
+    const auto paint = Paint(tuning.Colour("Body", "BodyColor", {0.1f, 0.32f, 0.75f, 1}));
     const auto metal = Paint({0.25f, 0.25f, 0.27f, 1});
     GameObject* view = Child(root, "View", {0, -radius, rear});
     GameObject* model = Child(*view, "Model", {0, radius, -rear});
@@ -253,28 +186,20 @@ void BuildModel(GameObject& root, game::BikeController& bike, const Tuning& tuni
         &SpokedWheel(*model, "RearWheelModel", {0, 0, rear}, radius)->transform();
 }
 
-void TuneBike(game::BikeController& bike, const Tuning& tuning) {
-    if (auto name = tuning.json.find("VehicleName");
-        name != tuning.json.end() && name->is_string()) {
-        bike.VehicleName = name->get<std::string>();
-    }
-    const nlohmann::json& camera = tuning.Section("Camera");
-    VehicleConfigJson::ReadFloat(camera, "Cam01", bike.Cam01, tuning.problems);
-    VehicleConfigJson::ReadFloat(camera, "Cam002", bike.Cam002, tuning.problems);
-    VehicleConfigJson::Read(tuning.Section("Engine"), bike.Engine, tuning.problems);
-    VehicleConfigJson::Read(tuning.Section("Steer"), bike.Steer, tuning.problems);
-    VehicleConfigJson::Read(tuning.Section("Gearbox"), bike.Gearbox, tuning.problems);
+void TuneBike(game::BikeController& bike, const VehicleTuning& tuning) {
+    tuning.TuneDrivetrain(bike);
     const nlohmann::json& lean = tuning.Section("Bike");
-    VehicleConfigJson::ReadCurve(lean, "SpeedRollAngle", bike.Bike.SpeedRollAngle, tuning.problems);
+    VehicleConfigJson::ReadCurve(lean, "SpeedRollAngle", bike.Bike.SpeedRollAngle,
+                                 tuning.problems());
     VehicleConfigJson::ReadCurve(lean, "RollAngualrLimit", bike.Bike.RollAngualrLimit,
-                                 tuning.problems);
+                                 tuning.problems());
     VehicleConfigJson::ReadFloat(lean, "MaxYawAngularInAir", bike.Bike.MaxYawAngularInAir,
-                                 tuning.problems);
+                                 tuning.problems());
     VehicleConfigJson::ReadFloat(lean, "MaxSqrGForceForCrash", bike.Bike.MaxSqrGForceForCrash,
-                                 tuning.problems);
+                                 tuning.problems());
     VehicleConfigJson::ReadFloat(lean, "TargetReverseSpeed", bike.Bike.TargetReverseSpeed,
-                                 tuning.problems);
-    VehicleConfigJson::ReadFloat(lean, "ForceMultiplier", bike.forceMultiplier, tuning.problems);
+                                 tuning.problems());
+    VehicleConfigJson::ReadFloat(lean, "ForceMultiplier", bike.forceMultiplier, tuning.problems());
     game::WheelieSetup& wheelie = bike.Wheelie;
     const nlohmann::json& lift = tuning.Section("Wheelie");
     for (auto [name, field] : {std::pair{"AngleRaspagem", &wheelie.AngleRaspagem},
@@ -283,10 +208,10 @@ void TuneBike(game::BikeController& bike, const Tuning& tuning) {
                                std::pair{"StartMultiplication", &wheelie.StartMultiplication},
                                std::pair{"EstriboAngle", &wheelie.EstriboAngle},
                                std::pair{"PositionEstribo", &wheelie.PositionEstribo}}) {
-        VehicleConfigJson::ReadFloat(lift, name, *field, tuning.problems);
+        VehicleConfigJson::ReadFloat(lift, name, *field, tuning.problems());
     }
-    VehicleConfigJson::ReadBool(lift, "Bike", wheelie.Bike, tuning.problems);
-    VehicleConfigJson::ReadFloat(lift, "Bicycle", wheelie.Bicycle, tuning.problems);
+    VehicleConfigJson::ReadBool(lift, "Bike", wheelie.Bike, tuning.problems());
+    VehicleConfigJson::ReadFloat(lift, "Bicycle", wheelie.Bicycle, tuning.problems());
     wheelie.StartingAngle = wheelie.AngleRaspagem;
     // A new bike stands on both wheels: the record's starting angle would lift
     // the nose at spawn and drop it with a spring's clang.
@@ -294,19 +219,8 @@ void TuneBike(game::BikeController& bike, const Tuning& tuning) {
     bike.StartEngineInAwake = true;
 }
 
-nlohmann::json ReadTuning(const char* tuningFile) {
-    auto file = engine::JsonFile::Read(engine::AssetFolder::Resolve(tuningFile));
-    if (!file.Ok() || !file.value.is_object()) {
-        engine::Log::Error("Two-wheeler: cannot read {}; it keeps its built-in tuning", tuningFile);
-        return nlohmann::json::object();
-    }
-    return file.value;
-}
-
 GameObject* Build(const char* name, const char* tuningFile) {
-    const nlohmann::json json = ReadTuning(tuningFile);
-    Problems problems;
-    const Tuning tuning{json, problems};
+    const VehicleTuning tuning(tuningFile, "Two-wheeler");
 
     GameObject* root = GameObject::Create(name);
     auto* rigidbody = root->AddComponent<engine::Rigidbody>();
@@ -345,10 +259,7 @@ GameObject* Build(const char* name, const char* tuningFile) {
                                        .exhaust = {0.17f, 0.35f, -0.75f},
                                        .cylinders = kMotorcycleCylinders});
     }
-    for (const std::string& field : problems) {
-        engine::Log::Error("Two-wheeler: {} in {} is not valid and keeps its default", field,
-                           tuningFile);
-    }
+    tuning.ReportProblems();
     return root;
 }
 

@@ -1,5 +1,7 @@
 #include "content/templates/TemplateSounds.h"
 
+#include "content/templates/TemplateParts.h"
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -12,14 +14,6 @@ namespace {
 // across a city block.
 constexpr float kMinDistance = 2.0f;
 constexpr float kMaxDistance = 150.0f;
-
-engine::GameObject* Child(engine::GameObject& parent, const char* name,
-                          engine::Vector3 localPosition) {
-    engine::GameObject* child = engine::GameObject::Create(name);
-    child->transform().SetParent(&parent.transform(), false);
-    child->transform().SetLocalPosition(localPosition);
-    return child;
-}
 
 engine::AudioSource* SilentSource(engine::GameObject& at) {
     auto* source = at.AddComponent<engine::AudioSource>();

@@ -1,0 +1,27 @@
+#include "content/templates/TemplateParts.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
+
+#include <utility>
+
+namespace content {
+
+engine::GameObject* Child(engine::GameObject& parent, const char* name,
+                          engine::Vector3 localPosition) {
+    engine::GameObject* child = engine::GameObject::Create(name);
+    child->transform().SetParent(&parent.transform(), false);
+    child->transform().SetLocalPosition(localPosition);
+    return child;
+}
+
+engine::GameObject* Shape(engine::GameObject& parent, const char* name,
+                          engine::Vector3 localPosition, std::shared_ptr<engine::Mesh> mesh,
+                          std::shared_ptr<engine::Material> material) {
+    engine::GameObject* shape = Child(parent, name, localPosition);
+    shape->AddComponent<engine::MeshRenderer>(std::move(mesh), std::move(material));
+    return shape;
+}
+
+}  // namespace content
