@@ -4,6 +4,12 @@ namespace content {
 
 using engine::Vector3;
 
+namespace {
+
+constexpr float kCollapsedRatio = 1e-5f;
+
+}  // namespace
+
 uint32_t MeshBuilder::AddVertex(Vector3 position, Vector3 normal, engine::Vector2 uv) {
     positions_.push_back(position);
     normals_.push_back(engine::Normalized(normal));
@@ -34,7 +40,21 @@ void MeshBuilder::AddQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
     if (engine::Dot(facing, NormalSum(a, b, c) + normals_[d]) < 0.0f) {
         std::swap(b, d);
     }
-    indices_.insert(indices_.end(), {a, b, c, a, c, d});
+    // A corner collapsed onto its neighbour leaves one real triangle; the
+    // other would have no area and cost the renderer its setup all the same.
+    AddUnlessCollapsed(a, b, c);
+    AddUnlessCollapsed(a, c, d);
+}
+
+void MeshBuilder::AddUnlessCollapsed(uint32_t a, uint32_t b, uint32_t c) {
+    const Vector3 ab = positions_[b] - positions_[a];
+    const Vector3 ac = positions_[c] - positions_[a];
+    // Twice the area against the squared sides: zero when corners meet,
+    // whatever the triangle's size (a pole's sine leaves it a hair off zero).
+    const float area = engine::Magnitude(engine::Cross(ab, ac));
+    if (area > kCollapsedRatio * (engine::Dot(ab, ab) + engine::Dot(ac, ac))) {
+        indices_.insert(indices_.end(), {a, b, c});
+    }
 }
 
 void MeshBuilder::AddFlatQuad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector3 normal) {

@@ -36,6 +36,9 @@ public:
 
 private:
     engine::Vector3 NormalSum(uint32_t a, uint32_t b, uint32_t c) const;
+    // Adds the triangle as given unless it has collapsed: two corners on one
+    // point, or all three on one line.
+    void AddUnlessCollapsed(uint32_t a, uint32_t b, uint32_t c);
 
     engine::Color32 color_{255, 255, 255, 255};
     std::vector<engine::Vector3> positions_;

@@ -128,11 +128,26 @@ void RenderDevice::Render(RenderWorld& world) {
     const int width = world.screenWidth();
     const int height = world.screenHeight();
     DrawScreen(world, width, height);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, finished_->framebuffer());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (finished_) {
+        ShowOnScreen(*finished_, width, height, GL_NEAREST);
+    } else {
+        // A picture at a reduced render scale goes onto the screen stretched,
+        // with the interface drawn over it there: a full-size copy of its own
+        // is made only when it is captured.
+        ShowOnScreen(scene_, width, height, GL_LINEAR);
+        DrawInterface(world, width, height);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     cache_->ReleaseUnused(frame_);
+}
+
+void RenderDevice::ShowOnScreen(const RenderTarget& picture, int width, int height,
+                                GLenum filter) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, picture.width(), picture.height(), 0, 0, width, height,
+                      GL_COLOR_BUFFER_BIT, filter);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void RenderDevice::DrawScreen(RenderWorld& world, int width, int height) {
@@ -153,30 +168,43 @@ void RenderDevice::DrawScreen(RenderWorld& world, int width, int height) {
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    finished_ = &ComposeFinal(world, lastScreenCamera, width, height);
-    finished_->Bind();
+    drawn_ = true;
+    finished_ = ComposeFinal(world, lastScreenCamera, width, height);
+    if (finished_) {
+        finished_->Bind();
+        DrawInterface(world, width, height);
+    }
+}
+
+void RenderDevice::DrawInterface(RenderWorld& world, int width, int height) {
     const Vector2 screen(static_cast<float>(world.screenWidth()),
                          static_cast<float>(world.screenHeight()));
     drawCalls_ += ui_->DrawOverlay(screen, width, height, *cache_, frame_, white_);
 }
 
-const RenderTarget& RenderDevice::ComposeFinal(RenderWorld& world, const Camera* lastCamera,
+const RenderTarget* RenderDevice::ComposeFinal(RenderWorld& world, const Camera* lastCamera,
                                                int width, int height) {
     const PostProcessVolume* volume = lastCamera ? world.activeVolume() : nullptr;
     if (volume && volume->changesThePicture()) {
         final_.Resize(width, height);
         DrawPostProcess(world, lastCamera);
-        return final_;
+        return &final_;
     }
     if (scene_.width() == width && scene_.height() == height) {
-        return scene_;
+        return &scene_;
     }
-    // A reduced render scale without effects only needs stretching to the screen.
+    return nullptr;
+}
+
+const RenderTarget& RenderDevice::StretchSceneWithInterface(RenderWorld& world, int width,
+                                                            int height) {
     final_.Resize(width, height);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, final_.framebuffer());
     glBlitFramebuffer(0, 0, scene_.width(), scene_.height(), 0, 0, width, height,
                       GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    final_.Bind();
+    DrawInterface(world, width, height);
     return final_;
 }
 
@@ -525,19 +553,25 @@ void RenderDevice::DrawPostProcess(RenderWorld& world, const Camera* lastCamera)
 }
 
 std::optional<Image> RenderDevice::Capture(RenderWorld& world, int superSize) {
-    if (!ready_ || finished_ == nullptr) {
+    if (!ready_ || !drawn_) {
         Log::Error("Screen capture: no frame has been drawn yet");
         return std::nullopt;
     }
+    int width = world.screenWidth();
+    int height = world.screenHeight();
     if (superSize > 1) {
-        DrawScreen(world, world.screenWidth() * superSize, world.screenHeight() * superSize);
+        width *= superSize;
+        height *= superSize;
+        DrawScreen(world, width, height);
     }
+    const RenderTarget& picture =
+        finished_ ? *finished_ : StretchSceneWithInterface(world, width, height);
     Image image;
-    image.width = finished_->width();
-    image.height = finished_->height();
+    image.width = picture.width();
+    image.height = picture.height();
     image.pixels.resize(static_cast<size_t>(image.width) * static_cast<size_t>(image.height) *
                         Image::kChannels);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, finished_->framebuffer());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

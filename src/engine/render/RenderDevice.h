@@ -28,9 +28,10 @@ struct DrawBatch;
 // cameras: the sun's shadow map around each camera, then opaque batches
 // (instanced by mesh and material, nearest first), sky, transparent surfaces
 // back to front, and the post-processing volume, at the quality settings'
-// render scale. When no effect shows and the scene is drawn at full size the
-// scene's own framebuffer is the finished picture, sparing a full-screen pass.
-// The finished picture stays readable for screen capture until the next frame.
+// render scale. When no effect shows, the scene's own framebuffer is the
+// finished picture, sparing a full-screen pass: at full size it is copied to
+// the screen, at a reduced scale stretched onto it. The finished picture stays
+// readable for screen capture until the next frame.
 class RenderDevice {
 public:
     static constexpr int kMaxLights = LightTiles::kMaxLights;
@@ -92,9 +93,15 @@ private:
     // The surface program for these features, in use and with this pass's uniforms.
     GlProgram& UseSurface(uint32_t features);
     void ApplyPassUniforms(GlProgram& program) const;
-    // The screen-sized framebuffer holding the composed 3D picture.
-    const RenderTarget& ComposeFinal(RenderWorld& world, const Camera* lastCamera, int width,
+    // The screen-sized framebuffer holding the composed 3D picture; null when
+    // it is the scene at a reduced render scale, still to be stretched.
+    const RenderTarget* ComposeFinal(RenderWorld& world, const Camera* lastCamera, int width,
                                      int height);
+    // The scene stretched to the given size with the interface over it, for capture.
+    const RenderTarget& StretchSceneWithInterface(RenderWorld& world, int width, int height);
+    void ShowOnScreen(const RenderTarget& picture, int width, int height, GLenum filter);
+    // The interface overlay into the bound framebuffer.
+    void DrawInterface(RenderWorld& world, int width, int height);
     void DrawPostProcess(RenderWorld& world, const Camera* lastCamera);
     void UploadInstances(const std::vector<Matrix4x4>& matrices);
 
@@ -119,8 +126,10 @@ private:
     RenderTarget scene_{RenderTarget::Attachments::ColorAndDepth};
     RenderTarget final_{RenderTarget::Attachments::Color};
     RenderTarget shadowMap_{RenderTarget::Attachments::DepthOnly};
-    // scene_ or final_: what the last frame's picture (with its interface) is in.
+    // scene_ or final_: what the last frame's picture (with its interface) is
+    // in; null when the scene was stretched onto the screen.
     const RenderTarget* finished_ = nullptr;
+    bool drawn_ = false;
     Texture white_{1, 1, false};
 };
 

@@ -69,6 +69,27 @@ TEST_P(Shape, EveryFaceFrontsTheWayItsNormalsPoint) {
     }
 }
 
+// A triangle whose corners meet (at a pole, in a cap's centre) shows nothing
+// and still costs the renderer its setup.
+TEST_P(Shape, NoTriangleHasCollapsed) {
+    auto mesh = GetParam().make();
+    const auto& p = mesh->vertices();
+    const auto& indices = mesh->GetTriangles(0);
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vector3 ab = p[indices[i + 1]] - p[indices[i]];
+        const Vector3 ac = p[indices[i + 2]] - p[indices[i]];
+        EXPECT_GT(engine::Magnitude(engine::Cross(ab, ac)),
+                  1e-4f * (engine::Dot(ab, ab) + engine::Dot(ac, ac)))
+            << "triangle " << i / 3;
+    }
+}
+
+TEST(Sphere, PoleRowsAreFansOfSingleTriangles) {
+    auto mesh = ProceduralMeshes::Sphere(0.5f, 16, 12);
+    // Two triangles for each quad of the ten middle rows, one in each pole row.
+    EXPECT_EQ(mesh->GetTriangles(0).size() / 3, static_cast<size_t>(16 * 10 * 2 + 16 * 2));
+}
+
 TEST_P(Shape, EnclosesItsVolumeFacingOut) {
     auto mesh = GetParam().make();
     EXPECT_NEAR(SignedVolume(*mesh), GetParam().volume,
