@@ -21,6 +21,12 @@ bool DrawsInPass(const Renderer& renderer, DrawList::Pass pass) {
     return renderer.shadowCastingMode != ShadowCastingMode::ShadowsOnly;
 }
 
+bool InReachOfAny(const Bounds& bounds, const std::vector<LightTiles::Reach>& lights) {
+    return std::any_of(lights.begin(), lights.end(), [&](const LightTiles::Reach& light) {
+        return bounds.SqrDistance(light.center) <= light.radius * light.radius;
+    });
+}
+
 const Material& ShadowCasterKey() {
     static const Material key;
     return key;
@@ -29,7 +35,7 @@ const Material& ShadowCasterKey() {
 }  // namespace
 
 void DrawList::Collect(const std::vector<Renderer*>& renderers, Camera& camera,
-                       const Frustum& frustum, Pass pass) {
+                       const Frustum& frustum, Pass pass, const PassReach& reach) {
     opaque_.clear();
     transparent_.clear();
     matrices_.clear();
@@ -38,7 +44,7 @@ void DrawList::Collect(const std::vector<Renderer*>& renderers, Camera& camera,
         if (DrawsInPass(*renderer, pass) &&
             LayerMask::Contains(camera.cullingMask, renderer->gameObject()->layer()) &&
             frustum.Intersects(renderer->bounds())) {
-            AddRenderer(*renderer, camera, pass, items);
+            AddRenderer(*renderer, camera, pass, reach, items);
         }
     }
     auto firstTransparent = std::stable_partition(items.begin(), items.end(), [](const Item& item) {
@@ -53,7 +59,7 @@ void DrawList::Collect(const std::vector<Renderer*>& renderers, Camera& camera,
 }
 
 void DrawList::AddRenderer(Renderer& renderer, Camera& camera, Pass pass,
-                           std::vector<Item>& items) {
+                           const PassReach& reach, std::vector<Item>& items) {
     const auto& materials = renderer.sharedMaterials();
     if (materials.empty()) {
         return;
@@ -63,7 +69,11 @@ void DrawList::AddRenderer(Renderer& renderer, Camera& camera, Pass pass,
         return;
     }
     const Matrix4x4 model = renderer.DrawMatrix();
-    const float distance = Distance(renderer.bounds().center, camera.transform().position());
+    const Bounds& bounds = renderer.bounds();
+    const float distance = Distance(bounds.center, camera.transform().position());
+    const bool inLightReach = pass == Pass::Main && InReachOfAny(bounds, reach.lights);
+    const bool receivesShadows =
+        pass == Pass::Main && reach.shadowVolume && reach.shadowVolume->Intersects(bounds);
     const int draws = std::max(static_cast<int>(materials.size()), mesh->subMeshCount());
     for (int i = 0; i < draws; ++i) {
         const Material* material =
@@ -77,14 +87,15 @@ void DrawList::AddRenderer(Renderer& renderer, Camera& camera, Pass pass,
         if (pass == Pass::Shadow && !material->isTransparent()) {
             material = &ShadowCasterKey();
         }
-        items.push_back({mesh, subMesh, material, model, distance});
+        items.push_back({mesh, subMesh, material, model, distance, inLightReach, receivesShadows});
     }
 }
 
 void DrawList::BuildOpaqueBatches(std::vector<Item>& items) {
     // Nearest first within each batch, so the depth test spares the pixels behind.
     auto batchKey = [](const Item& item) {
-        return std::make_tuple(item.mesh->id(), item.subMesh, item.material, item.distance);
+        return std::make_tuple(item.mesh->id(), item.subMesh, item.material, item.inLightReach,
+                               item.receivesShadows, item.distance);
     };
     std::stable_sort(items.begin(), items.end(),
                      [&](const Item& a, const Item& b) { return batchKey(a) < batchKey(b); });
@@ -92,10 +103,13 @@ void DrawList::BuildOpaqueBatches(std::vector<Item>& items) {
         const bool joins = !opaque_.empty() && item.material->enableInstancing &&
                            opaque_.back().mesh == item.mesh &&
                            opaque_.back().subMesh == item.subMesh &&
-                           opaque_.back().material == item.material;
+                           opaque_.back().material == item.material &&
+                           opaque_.back().inLightReach == item.inLightReach &&
+                           opaque_.back().receivesShadows == item.receivesShadows;
         if (!joins) {
             opaque_.push_back({item.mesh, item.subMesh, item.material,
-                               static_cast<int>(matrices_.size()), 0, item.distance});
+                               static_cast<int>(matrices_.size()), 0, item.distance,
+                               item.inLightReach, item.receivesShadows});
         }
         matrices_.push_back(item.model);
         ++opaque_.back().instanceCount;
@@ -111,7 +125,8 @@ void DrawList::BuildTransparentBatches(std::vector<Item>& items) {
                      [](const Item& a, const Item& b) { return a.distance > b.distance; });
     for (const Item& item : items) {
         transparent_.push_back({item.mesh, item.subMesh, item.material,
-                                static_cast<int>(matrices_.size()), 1, item.distance});
+                                static_cast<int>(matrices_.size()), 1, item.distance,
+                                item.inLightReach, item.receivesShadows});
         matrices_.push_back(item.model);
     }
 }

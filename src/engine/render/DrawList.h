@@ -2,8 +2,10 @@
 
 #include "engine/math/Vector.h"
 #include "engine/render/Frustum.h"
+#include "engine/render/LightTiles.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -22,19 +24,35 @@ struct DrawBatch {
     int instanceCount = 0;
     // From the camera to the nearest instance's bounds centre.
     float nearestDistance = 0.0f;
+    // Some point or spot light in view can reach these instances; the others
+    // are shaded without walking the lights at all.
+    bool inLightReach = false;
+    // These instances lie in the sun's shadow map; the others are shaded
+    // without looking it up.
+    bool receivesShadows = false;
+};
+
+// What a main pass shades its surfaces with beyond the sun and the sky, so
+// that the surfaces out of its reach skip that work.
+struct PassReach {
+    std::vector<LightTiles::Reach> lights;
+    // The volume the sun's shadow map covers, when one is drawn.
+    std::optional<Frustum> shadowVolume;
 };
 
 // What one pass of one camera draws. Opaque surfaces sharing a mesh and a
 // material become one batch, and batches go nearest first so that the depth
 // test rejects what they hide before it is shaded; transparent ones are drawn
-// one by one from the farthest in; shadow casters batch by mesh alone.
+// one by one from the farthest in; shadow casters batch by mesh alone. In the
+// main pass, surfaces batch apart by what reaches them: some point or spot
+// light or none, the shadow map or not.
 class DrawList {
 public:
     enum class Pass { Main, Shadow };
 
     // Collects every renderer that passes the frustum and the culling mask.
     void Collect(const std::vector<Renderer*>& renderers, Camera& camera, const Frustum& frustum,
-                 Pass pass);
+                 Pass pass, const PassReach& reach = {});
 
     const std::vector<DrawBatch>& opaque() const { return opaque_; }
     const std::vector<DrawBatch>& transparent() const { return transparent_; }
@@ -47,9 +65,12 @@ private:
         const Material* material;
         Matrix4x4 model;
         float distance;
+        bool inLightReach;
+        bool receivesShadows;
     };
 
-    void AddRenderer(Renderer& renderer, Camera& camera, Pass pass, std::vector<Item>& items);
+    void AddRenderer(Renderer& renderer, Camera& camera, Pass pass, const PassReach& reach,
+                     std::vector<Item>& items);
     void BuildOpaqueBatches(std::vector<Item>& items);
     void BuildTransparentBatches(std::vector<Item>& items);
 

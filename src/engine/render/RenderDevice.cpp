@@ -34,6 +34,13 @@ constexpr int kDepthUnit = 1;
 constexpr float kSensorHeight = 0.024f;
 constexpr float kMaxBlurTexels = 10.0f;
 
+// Whether a batch is shaded exactly as the one before it.
+bool SharesSurface(const DrawBatch& batch, const DrawBatch* previous) {
+    return previous && batch.material == previous->material &&
+           batch.inLightReach == previous->inLightReach &&
+           batch.receivesShadows == previous->receivesShadows;
+}
+
 Vector3 Rgb(Color color, float scale = 1.0f) {
     return Vector3(color.r, color.g, color.b) * scale;
 }
@@ -72,6 +79,7 @@ struct RenderDevice::CameraPass {
     bool shadowsOn = false;
     DrawList casters;
     DrawList visible;
+    PassReach reach;
 };
 
 RenderDevice::RenderDevice() {
@@ -229,9 +237,10 @@ void RenderDevice::DrawCamera(RenderWorld& world, Camera& camera, const RenderTa
         case CameraClearFlags::Nothing:
             break;
     }
-    pass.visible.Collect(world.renderers(), camera, camera.frustum(), DrawList::Pass::Main);
-    UploadInstances(pass.visible.matrices());
     GatherPassUniforms(world, camera, pass, target);
+    pass.visible.Collect(world.renderers(), camera, camera.frustum(), DrawList::Pass::Main,
+                         pass.reach);
+    UploadInstances(pass.visible.matrices());
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, pass.shadowsOn ? shadowMap_.depthTexture() : 0);
     UploadLightTiles();
@@ -296,6 +305,7 @@ void RenderDevice::DrawShadowMap(RenderWorld& world, Camera& camera, CameraPass&
         glm::translate(Matrix4x4(1.0f), Vector3(0.5f)) * glm::scale(Matrix4x4(1.0f), Vector3(0.5f));
     pass.shadowMatrix = toTextureSpace * lightViewProjection;
     pass.shadowsOn = true;
+    pass.reach.shadowVolume = Frustum::FromViewProjection(lightViewProjection);
 }
 
 void RenderDevice::DrawSky(RenderWorld& world, const Camera& camera) {
@@ -323,7 +333,7 @@ void RenderDevice::DrawSky(RenderWorld& world, const Camera& camera) {
 }
 
 void RenderDevice::GatherPassUniforms(RenderWorld& world, const Camera& camera,
-                                      const CameraPass& pass, const RenderTarget& target) {
+                                      CameraPass& pass, const RenderTarget& target) {
     ++passSerial_;
     const RenderSettings& settings = world.settings();
     PassUniforms& uniforms = passUniforms_;
@@ -340,14 +350,15 @@ void RenderDevice::GatherPassUniforms(RenderWorld& world, const Camera& camera,
     uniforms.shadowMatrix = pass.shadowMatrix;
     uniforms.shadowStrength = sun ? sun->shadowStrength : 0.0f;
     uniforms.shadowTexel = Vector2(1.0f / static_cast<float>(std::max(shadowMap_.width(), 1)));
-    GatherLights(world, camera, target);
+    GatherLights(world, camera, target, pass.reach.lights);
     uniforms.features = PassSurfaceFeatures(pass.shadowsOn, sun ? sun->shadows : LightShadows::None,
                                             world.quality().softShadows, uniforms.lightCount > 0,
                                             FogModeUniform(settings) != 0);
 }
 
 void RenderDevice::GatherLights(RenderWorld& world, const Camera& camera,
-                                const RenderTarget& target) {
+                                const RenderTarget& target,
+                                std::vector<LightTiles::Reach>& reaches) {
     // The nearest point and spot lights whose reach the camera can see.
     const Frustum frustum = camera.frustum();
     const Vector3 eye = camera.transform().position();
@@ -364,7 +375,7 @@ void RenderDevice::GatherLights(RenderWorld& world, const Camera& camera,
     });
     nearby.resize(std::min(nearby.size(), static_cast<size_t>(kMaxLights)));
     PassUniforms& uniforms = passUniforms_;
-    std::vector<LightTiles::Reach> reaches;
+    reaches.clear();
     for (size_t i = 0; i < nearby.size(); ++i) {
         const Light& light = *nearby[i];
         const bool spot = light.type == LightType::Spot;
@@ -435,8 +446,16 @@ void RenderDevice::ApplyPassUniforms(GlProgram& program) const {
     }
 }
 
-void RenderDevice::ApplyMaterial(const Material& material) {
-    const uint32_t features = SurfaceFeaturesFor(material, passUniforms_.features);
+void RenderDevice::ApplyMaterial(const DrawBatch& batch) {
+    const Material& material = *batch.material;
+    uint32_t passFeatures = passUniforms_.features;
+    if (!batch.inLightReach) {
+        passFeatures &= ~kSurfaceLights;
+    }
+    if (!batch.receivesShadows) {
+        passFeatures &= ~(kSurfaceShadows | kSurfaceSoftShadows);
+    }
+    const uint32_t features = SurfaceFeaturesFor(material, passFeatures);
     GlProgram& program = UseSurface(features);
     const Color base = material.color();
     program.Set("uBaseColor", Vector4(base.r, base.g, base.b, base.a));
@@ -466,14 +485,14 @@ void RenderDevice::ApplyMaterial(const Material& material) {
 }
 
 void RenderDevice::DrawBatches(const std::vector<DrawBatch>& batches, GlProgram* casterProgram) {
-    const Material* bound = nullptr;
+    const DrawBatch* bound = nullptr;
     if (casterProgram) {
         casterProgram->Use();
     }
     for (const DrawBatch& batch : batches) {
-        if (!casterProgram && batch.material != bound) {
-            ApplyMaterial(*batch.material);
-            bound = batch.material;
+        if (!casterProgram && !SharesSurface(batch, bound)) {
+            ApplyMaterial(batch);
+            bound = &batch;
         }
         const GpuMesh& gpu = cache_->Use(*batch.mesh, frame_);
         glBindVertexArray(gpu.vertexArray);

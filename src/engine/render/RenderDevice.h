@@ -84,11 +84,15 @@ private:
     // With a caster program every batch draws with it; without, each batch
     // draws with its material's surface program.
     void DrawBatches(const std::vector<DrawBatch>& batches, GlProgram* casterProgram);
-    void ApplyMaterial(const Material& material);
-    void GatherPassUniforms(RenderWorld& world, const Camera& camera, const CameraPass& pass,
+    // The batch's material, shaded without the lights or the shadow map where
+    // they cannot reach it.
+    void ApplyMaterial(const DrawBatch& batch);
+    void GatherPassUniforms(RenderWorld& world, const Camera& camera, CameraPass& pass,
                             const RenderTarget& target);
-    // The nearest lights in view, and which of them reach each tile of the target.
-    void GatherLights(RenderWorld& world, const Camera& camera, const RenderTarget& target);
+    // The nearest lights in view, where they reach, and which of them reach
+    // each tile of the target.
+    void GatherLights(RenderWorld& world, const Camera& camera, const RenderTarget& target,
+                      std::vector<LightTiles::Reach>& reaches);
     void UploadLightTiles();
     // The surface program for these features, in use and with this pass's uniforms.
     GlProgram& UseSurface(uint32_t features);

@@ -3,7 +3,10 @@
 #include "engine/render/RenderWorld.h"
 #include "support/HeadlessWorld.h"
 
+#include <glm/ext/matrix_clip_space.hpp>
 #include <gtest/gtest.h>
+
+#include <iterator>
 
 #include <vector>
 
@@ -87,6 +90,45 @@ TEST(DrawList, TransparentSurfacesGoFarthestFirstAfterTheOpaqueOnes) {
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_FLOAT_EQ(DrawnZ(list, list.transparent()[i].firstInstance), expected[i]);
     }
+}
+
+// A lamp reaching the near instance only, and a shadow map covering it only:
+// the instances of one mesh and material split by what reaches them, so the
+// far one is shaded without either.
+TEST(DrawList, InstancesSplitByWhetherALightAndTheShadowMapReachThem) {
+    HeadlessWorld world;
+    engine::Camera* camera = AddCamera(Vector3(0.0f), engine::Vectors::forward);
+    auto mesh = render_testing::UnitCube();
+    auto material = std::make_shared<engine::Material>();
+    for (float z : {10.0f, 13.0f, 30.0f}) {
+        AddRenderer(mesh, material, {0.0f, 0.0f, z});
+    }
+    engine::PassReach reach;
+    reach.lights = {{{0.0f, 3.0f, 10.0f}, 3.0f}};
+    // A box from z = 5 to z = 15, eight metres wide and high.
+    reach.shadowVolume = engine::Frustum::FromViewProjection(
+        glm::orthoLH_NO(-4.0f, 4.0f, -4.0f, 4.0f, 5.0f, 15.0f));
+    DrawList list;
+    list.Collect(engine::RenderWorld::Get().renderers(), *camera, camera->frustum(),
+                 DrawList::Pass::Main, reach);
+    ASSERT_EQ(list.opaque().size(), 3u);
+    const struct {
+        float z;
+        bool lit;
+        bool shadowed;
+    } expected[] = {{10.0f, true, true}, {13.0f, false, true}, {30.0f, false, false}};
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const DrawBatch& batch = list.opaque()[i];
+        EXPECT_EQ(batch.instanceCount, 1) << "batch " << i;
+        EXPECT_FLOAT_EQ(DrawnZ(list, batch.firstInstance), expected[i].z) << "batch " << i;
+        EXPECT_EQ(batch.inLightReach, expected[i].lit) << "batch " << i;
+        EXPECT_EQ(batch.receivesShadows, expected[i].shadowed) << "batch " << i;
+    }
+    // Shadow casters are not shaded: they stay one batch.
+    list.Collect(engine::RenderWorld::Get().renderers(), *camera, camera->frustum(),
+                 DrawList::Pass::Shadow, reach);
+    ASSERT_EQ(list.opaque().size(), 1u);
+    EXPECT_EQ(list.opaque()[0].instanceCount, 3);
 }
 
 }  // namespace
