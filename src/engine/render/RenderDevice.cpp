@@ -34,6 +34,15 @@ constexpr int kDepthUnit = 1;
 constexpr float kSensorHeight = 0.024f;
 constexpr float kMaxBlurTexels = 10.0f;
 
+bool IsSoftwareRasterizer(const std::string& renderer) {
+    for (const char* name : {"llvmpipe", "softpipe", "SwiftShader"}) {
+        if (renderer.find(name) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Whether a batch is shaded exactly as the one before it.
 bool SharesSurface(const DrawBatch& batch, const DrawBatch* previous) {
     return previous && batch.material == previous->material &&
@@ -85,6 +94,7 @@ struct RenderDevice::CameraPass {
 RenderDevice::RenderDevice() {
     const int version = epoxy_gl_version();
     rendererName_ = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    softwareRasterizer_ = IsSoftwareRasterizer(rendererName_);
     if (version < 33) {
         Log::Error("OpenGL 3.3 is needed; this context offers {}.{} ({})", version / 10,
                    version % 10, rendererName_);
@@ -246,12 +256,13 @@ void RenderDevice::DrawCamera(RenderWorld& world, Camera& camera, const RenderTa
     UploadLightTiles();
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
-    DrawBatches(pass.visible.opaque(), nullptr);
+    opaqueSplit_.Begin(TrianglesOf(pass.visible.opaque()), softwareRasterizer_);
+    DrawBatches(pass.visible.opaque(), nullptr, &opaqueSplit_);
     // After the opaque surfaces, so the sky is shaded only where it shows.
     if (camera.clearFlags == CameraClearFlags::Skybox) {
         DrawSky(world, camera);
     }
-    DrawBatches(pass.visible.transparent(), nullptr);
+    DrawBatches(pass.visible.transparent(), nullptr, nullptr);
     SetBlending(BlendMode::Opaque);
 }
 
@@ -298,7 +309,7 @@ void RenderDevice::DrawShadowMap(RenderWorld& world, Camera& camera, CameraPass&
     UploadInstances(pass.casters.matrices());
     shadow_->Use();
     shadow_->Set("uViewProjection", lightViewProjection);
-    DrawBatches(pass.casters.opaque(), shadow_.get());
+    DrawBatches(pass.casters.opaque(), shadow_.get(), nullptr);
     glDisable(GL_POLYGON_OFFSET_FILL);
 
     const Matrix4x4 toTextureSpace =
@@ -484,7 +495,8 @@ void RenderDevice::ApplyMaterial(const DrawBatch& batch) {
     }
 }
 
-void RenderDevice::DrawBatches(const std::vector<DrawBatch>& batches, GlProgram* casterProgram) {
+void RenderDevice::DrawBatches(const std::vector<DrawBatch>& batches, GlProgram* casterProgram,
+                               PassSplit* split) {
     const DrawBatch* bound = nullptr;
     if (casterProgram) {
         casterProgram->Use();
@@ -497,18 +509,41 @@ void RenderDevice::DrawBatches(const std::vector<DrawBatch>& batches, GlProgram*
         const GpuMesh& gpu = cache_->Use(*batch.mesh, frame_);
         glBindVertexArray(gpu.vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-        const size_t firstByte = static_cast<size_t>(batch.firstInstance) * sizeof(Matrix4x4);
-        for (GLuint column = 0; column < 4; ++column) {
-            glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, sizeof(Matrix4x4),
-                                  reinterpret_cast<void*>(firstByte + column * sizeof(Vector4)));
+        const int indexCount = static_cast<int>(batch.mesh->GetTriangles(batch.subMesh).size());
+        const int64_t trianglesEach = indexCount / 3;
+        for (int drawn = 0; drawn < batch.instanceCount;) {
+            const int instances =
+                split ? split->InstancesUntilFlush(trianglesEach, batch.instanceCount - drawn)
+                      : batch.instanceCount;
+            DrawInstances(batch, batch.firstInstance + drawn, instances, indexCount);
+            drawn += instances;
+            if (split && split->Drawn(trianglesEach * instances)) {
+                glFlush();
+            }
         }
-        const int count = static_cast<int>(batch.mesh->GetTriangles(batch.subMesh).size());
-        const size_t firstIndex = static_cast<size_t>(batch.mesh->IndexStart(batch.subMesh));
-        glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT,
-                                reinterpret_cast<void*>(firstIndex * sizeof(uint32_t)),
-                                batch.instanceCount);
-        ++drawCalls_;
     }
+}
+
+void RenderDevice::DrawInstances(const DrawBatch& batch, int firstInstance, int instances,
+                                 int indexCount) {
+    const size_t firstByte = static_cast<size_t>(firstInstance) * sizeof(Matrix4x4);
+    for (GLuint column = 0; column < 4; ++column) {
+        glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, sizeof(Matrix4x4),
+                              reinterpret_cast<void*>(firstByte + column * sizeof(Vector4)));
+    }
+    const size_t firstIndex = static_cast<size_t>(batch.mesh->IndexStart(batch.subMesh));
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
+                            reinterpret_cast<void*>(firstIndex * sizeof(uint32_t)), instances);
+    ++drawCalls_;
+}
+
+int64_t RenderDevice::TrianglesOf(const std::vector<DrawBatch>& batches) {
+    int64_t triangles = 0;
+    for (const DrawBatch& batch : batches) {
+        triangles += static_cast<int64_t>(batch.mesh->GetTriangles(batch.subMesh).size() / 3) *
+                     batch.instanceCount;
+    }
+    return triangles;
 }
 
 void RenderDevice::UploadInstances(const std::vector<Matrix4x4>& matrices) {

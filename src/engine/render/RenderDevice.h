@@ -4,6 +4,7 @@
 #include "engine/render/GlProgram.h"
 #include "engine/render/GpuCache.h"
 #include "engine/render/LightTiles.h"
+#include "engine/render/PassSplit.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SurfacePrograms.h"
 #include "engine/render/Texture.h"
@@ -82,8 +83,13 @@ private:
     void DrawShadowMap(RenderWorld& world, Camera& camera, CameraPass& pass);
     void DrawSky(RenderWorld& world, const Camera& camera);
     // With a caster program every batch draws with it; without, each batch
-    // draws with its material's surface program.
-    void DrawBatches(const std::vector<DrawBatch>& batches, GlProgram* casterProgram);
+    // draws with its material's surface program. With a split, the pass is
+    // flushed where it says.
+    void DrawBatches(const std::vector<DrawBatch>& batches, GlProgram* casterProgram,
+                     PassSplit* split);
+    // A run of the batch's instances, with the instance matrices from `firstInstance` on.
+    void DrawInstances(const DrawBatch& batch, int firstInstance, int instances, int indexCount);
+    static int64_t TrianglesOf(const std::vector<DrawBatch>& batches);
     // The batch's material, shaded without the lights or the shadow map where
     // they cannot reach it.
     void ApplyMaterial(const DrawBatch& batch);
@@ -111,6 +117,10 @@ private:
 
     bool ready_ = false;
     std::string rendererName_;
+    // Rasterizes on threads of its own once work is flushed: long passes are
+    // flushed in parts (see PassSplit).
+    bool softwareRasterizer_ = false;
+    PassSplit opaqueSplit_;
     uint64_t frame_ = 0;
     int drawCalls_ = 0;
     int maxAnisotropy_ = 1;
