@@ -40,11 +40,16 @@ void DrawList::Collect(const std::vector<Renderer*>& renderers, Camera& camera,
     transparent_.clear();
     matrices_.clear();
     std::vector<Item> items;
+    items.reserve(renderers.size());
+    const Vector3 eye = camera.transform().position();
     for (Renderer* renderer : renderers) {
-        if (DrawsInPass(*renderer, pass) &&
-            LayerMask::Contains(camera.cullingMask, renderer->gameObject()->layer()) &&
-            frustum.Intersects(renderer->bounds())) {
-            AddRenderer(*renderer, camera, pass, reach, items);
+        if (!DrawsInPass(*renderer, pass) ||
+            !LayerMask::Contains(camera.cullingMask, renderer->gameObject()->layer())) {
+            continue;
+        }
+        const Bounds bounds = renderer->bounds();
+        if (frustum.Intersects(bounds)) {
+            AddRenderer(*renderer, camera, {bounds, eye, pass, reach}, items);
         }
     }
     auto firstTransparent = std::stable_partition(items.begin(), items.end(), [](const Item& item) {
@@ -58,8 +63,9 @@ void DrawList::Collect(const std::vector<Renderer*>& renderers, Camera& camera,
     }
 }
 
-void DrawList::AddRenderer(Renderer& renderer, Camera& camera, Pass pass,
-                           const PassReach& reach, std::vector<Item>& items) {
+void DrawList::AddRenderer(Renderer& renderer, Camera& camera, const Placement& placement,
+                           std::vector<Item>& items) {
+    const Pass pass = placement.pass;
     const auto& materials = renderer.sharedMaterials();
     if (materials.empty()) {
         return;
@@ -69,8 +75,9 @@ void DrawList::AddRenderer(Renderer& renderer, Camera& camera, Pass pass,
         return;
     }
     const Matrix4x4 model = renderer.DrawMatrix();
-    const Bounds& bounds = renderer.bounds();
-    const float distance = Distance(bounds.center, camera.transform().position());
+    const Bounds& bounds = placement.bounds;
+    const PassReach& reach = placement.reach;
+    const float distance = Distance(bounds.center, placement.eye);
     const bool inLightReach = pass == Pass::Main && InReachOfAny(bounds, reach.lights);
     const bool receivesShadows =
         pass == Pass::Main && reach.shadowVolume && reach.shadowVolume->Intersects(bounds);
@@ -91,15 +98,33 @@ void DrawList::AddRenderer(Renderer& renderer, Camera& camera, Pass pass,
     }
 }
 
-void DrawList::BuildOpaqueBatches(std::vector<Item>& items) {
-    // Nearest first within each batch, so the depth test spares the pixels behind.
-    auto batchKey = [](const Item& item) {
-        return std::make_tuple(item.mesh->id(), item.subMesh, item.material, item.inLightReach,
-                               item.receivesShadows, item.distance);
+void DrawList::BuildOpaqueBatches(const std::vector<Item>& items) {
+    // Nearest first within each batch, so the depth test spares the pixels
+    // behind. The small keys are sorted, not the items with their matrices.
+    struct Key {
+        uint64_t mesh;
+        int subMesh;
+        const Material* material;
+        bool inLightReach;
+        bool receivesShadows;
+        float distance;
+        uint32_t item;
     };
-    std::stable_sort(items.begin(), items.end(),
-                     [&](const Item& a, const Item& b) { return batchKey(a) < batchKey(b); });
-    for (const Item& item : items) {
+    std::vector<Key> keys;
+    keys.reserve(items.size());
+    for (uint32_t i = 0; i < items.size(); ++i) {
+        const Item& item = items[i];
+        keys.push_back({item.mesh->id(), item.subMesh, item.material, item.inLightReach,
+                        item.receivesShadows, item.distance, i});
+    }
+    auto order = [](const Key& key) {
+        return std::make_tuple(key.mesh, key.subMesh, key.material, key.inLightReach,
+                               key.receivesShadows, key.distance, key.item);
+    };
+    std::sort(keys.begin(), keys.end(),
+              [&](const Key& a, const Key& b) { return order(a) < order(b); });
+    for (const Key& key : keys) {
+        const Item& item = items[key.item];
         const bool joins = !opaque_.empty() && item.material->enableInstancing &&
                            opaque_.back().mesh == item.mesh &&
                            opaque_.back().subMesh == item.subMesh &&

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Bounds.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/LightTiles.h"
@@ -69,9 +70,17 @@ private:
         bool receivesShadows;
     };
 
-    void AddRenderer(Renderer& renderer, Camera& camera, Pass pass, const PassReach& reach,
+    // Where a renderer that passed the culling stands in this pass.
+    struct Placement {
+        Bounds bounds;
+        Vector3 eye;
+        Pass pass;
+        const PassReach& reach;
+    };
+
+    void AddRenderer(Renderer& renderer, Camera& camera, const Placement& placement,
                      std::vector<Item>& items);
-    void BuildOpaqueBatches(std::vector<Item>& items);
+    void BuildOpaqueBatches(const std::vector<Item>& items);
     void BuildTransparentBatches(std::vector<Item>& items);
 
     std::vector<DrawBatch> opaque_;

@@ -249,7 +249,8 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 4) in mat4 aModel;
 uniform mat4 uViewProjection;
 void main() {
-    gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0);
+    // Point by matrix twice: a matrix product per vertex would cost four times as much.
+    gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0));
 }
 )";
 

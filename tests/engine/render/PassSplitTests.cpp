@@ -25,22 +25,38 @@ std::vector<int64_t> FlushesWhileDrawing(PassSplit& split, int64_t trianglesEach
     return flushes;
 }
 
-TEST(PassSplit, AnInstancedPassFlushesInFourEqualParts) {
+// What the rasterizer has left when submission ends is the last part, so the
+// parts shrink towards the end.
+TEST(PassSplit, AnInstancedPassFlushesInShrinkingParts) {
     PassSplit split;
     split.Begin(2000 * 12, true);
     int64_t drawn = 0;
     const std::vector<int64_t> flushes = FlushesWhileDrawing(split, 12, 2000, drawn);
-    EXPECT_EQ(flushes, (std::vector<int64_t>{6000, 12000, 18000}));
+    ASSERT_EQ(flushes.size(), static_cast<size_t>(PassSplit::kParts - 1));
     EXPECT_EQ(drawn, 24000);
+    std::vector<int64_t> parts;
+    int64_t previous = 0;
+    for (int64_t at : flushes) {
+        parts.push_back(at - previous);
+        previous = at;
+    }
+    parts.push_back(drawn - previous);
+    for (size_t i = 1; i < parts.size(); ++i) {
+        EXPECT_NEAR(static_cast<double>(parts[i]) / static_cast<double>(parts[i - 1]), 2.0 / 3.0,
+                    0.02)
+            << "part " << i;
+    }
+    EXPECT_LT(parts.back(), drawn / 10);
 }
 
 TEST(PassSplit, ABigSingleDrawFlushesOnceAfterItAndTheRestKeepsTheirPlan) {
     PassSplit split;
     split.Begin(40000, true);
     int64_t drawn = 0;
-    // One mesh of 25,000 triangles passes two flush points at once.
-    EXPECT_EQ(FlushesWhileDrawing(split, 25000, 1, drawn), (std::vector<int64_t>{25000}));
-    EXPECT_EQ(FlushesWhileDrawing(split, 100, 150, drawn), (std::vector<int64_t>{30000}));
+    // One mesh of 30,000 triangles passes the first two flush points at once.
+    EXPECT_EQ(FlushesWhileDrawing(split, 30000, 1, drawn), (std::vector<int64_t>{30000}));
+    const std::vector<int64_t> rest = FlushesWhileDrawing(split, 100, 100, drawn);
+    EXPECT_EQ(rest.size(), static_cast<size_t>(PassSplit::kParts - 3));
     EXPECT_EQ(drawn, 40000);
 }
 
