@@ -39,8 +39,8 @@ void DrawList::Collect(const std::vector<Renderer*>& renderers, Camera& camera,
     opaque_.clear();
     transparent_.clear();
     matrices_.clear();
-    std::vector<Item> items;
-    items.reserve(renderers.size());
+    std::vector<Item>& items = items_;
+    items.clear();
     const Vector3 eye = camera.transform().position();
     for (Renderer* renderer : renderers) {
         if (!DrawsInPass(*renderer, pass) ||
@@ -55,11 +55,11 @@ void DrawList::Collect(const std::vector<Renderer*>& renderers, Camera& camera,
     auto firstTransparent = std::stable_partition(items.begin(), items.end(), [](const Item& item) {
         return !item.material->isTransparent();
     });
-    std::vector<Item> transparentItems(firstTransparent, items.end());
+    transparentItems_.assign(firstTransparent, items.end());
     items.erase(firstTransparent, items.end());
     BuildOpaqueBatches(items);
     if (pass == Pass::Main) {
-        BuildTransparentBatches(transparentItems);
+        BuildTransparentBatches(transparentItems_);
     }
 }
 
@@ -101,29 +101,20 @@ void DrawList::AddRenderer(Renderer& renderer, Camera& camera, const Placement& 
 void DrawList::BuildOpaqueBatches(const std::vector<Item>& items) {
     // Nearest first within each batch, so the depth test spares the pixels
     // behind. The small keys are sorted, not the items with their matrices.
-    struct Key {
-        uint64_t mesh;
-        int subMesh;
-        const Material* material;
-        bool inLightReach;
-        bool receivesShadows;
-        float distance;
-        uint32_t item;
-    };
-    std::vector<Key> keys;
-    keys.reserve(items.size());
+    std::vector<SortKey>& keys = sortKeys_;
+    keys.clear();
     for (uint32_t i = 0; i < items.size(); ++i) {
         const Item& item = items[i];
         keys.push_back({item.mesh->id(), item.subMesh, item.material, item.inLightReach,
                         item.receivesShadows, item.distance, i});
     }
-    auto order = [](const Key& key) {
+    auto order = [](const SortKey& key) {
         return std::make_tuple(key.mesh, key.subMesh, key.material, key.inLightReach,
                                key.receivesShadows, key.distance, key.item);
     };
     std::sort(keys.begin(), keys.end(),
-              [&](const Key& a, const Key& b) { return order(a) < order(b); });
-    for (const Key& key : keys) {
+              [&](const SortKey& a, const SortKey& b) { return order(a) < order(b); });
+    for (const SortKey& key : keys) {
         const Item& item = items[key.item];
         const bool joins = !opaque_.empty() && item.material->enableInstancing &&
                            opaque_.back().mesh == item.mesh &&

@@ -70,6 +70,17 @@ private:
         bool receivesShadows;
     };
 
+    // What opaque items are ordered by; sorted in place of the items and their matrices.
+    struct SortKey {
+        uint64_t mesh;
+        int subMesh;
+        const Material* material;
+        bool inLightReach;
+        bool receivesShadows;
+        float distance;
+        uint32_t item;
+    };
+
     // Where a renderer that passed the culling stands in this pass.
     struct Placement {
         Bounds bounds;
@@ -83,6 +94,10 @@ private:
     void BuildOpaqueBatches(const std::vector<Item>& items);
     void BuildTransparentBatches(std::vector<Item>& items);
 
+    // Working lists, kept so that their storage is reused from pass to pass.
+    std::vector<Item> items_;
+    std::vector<Item> transparentItems_;
+    std::vector<SortKey> sortKeys_;
     std::vector<DrawBatch> opaque_;
     std::vector<DrawBatch> transparent_;
     std::vector<Matrix4x4> matrices_;

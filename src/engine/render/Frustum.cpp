@@ -28,13 +28,12 @@ Frustum Frustum::FromViewProjection(const Matrix4x4& viewProjection) {
 }
 
 bool Frustum::Intersects(const Bounds& box) const {
-    const Vector3 min = box.min();
-    const Vector3 max = box.max();
     for (const Vector4& plane : planes_) {
-        // The corner furthest along the plane's normal decides.
-        Vector3 furthest{plane.x >= 0.0f ? max.x : min.x, plane.y >= 0.0f ? max.y : min.y,
-                         plane.z >= 0.0f ? max.z : min.z};
-        if (Dot(Vector3(plane), furthest) + plane.w < 0.0f) {
+        // The box reaches furthest along the plane's normal by its extents
+        // weighted by the normal's size on each axis.
+        const Vector3 normal(plane);
+        const float reach = glm::dot(glm::abs(normal), box.extents);
+        if (glm::dot(normal, box.center) + reach + plane.w < 0.0f) {
             return false;
         }
     }

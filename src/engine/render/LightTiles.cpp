@@ -1,5 +1,7 @@
 #include "engine/render/LightTiles.h"
 
+#include <glm/gtc/matrix_access.hpp>
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -9,8 +11,8 @@ namespace engine {
 namespace {
 
 // Clip-space w below this counts as at or behind the eye, where projecting
-// means nothing: a light with every corner there is out of sight, one with
-// only some may touch any pixel.
+// means nothing: a light wholly there is out of sight, one partly there may
+// touch any pixel.
 constexpr float kNearestW = 1e-4f;
 
 }  // namespace
@@ -37,29 +39,20 @@ void LightTiles::Build(const Matrix4x4& viewProjection, int width, int height,
 
 LightTiles::TileRange LightTiles::Cover(const Matrix4x4& viewProjection, int width, int height,
                                         const Reach& light) const {
-    // The screen rectangle around the eight projected corners of the box
-    // around the light's sphere of reach.
-    Vector2 low(1e30f);
-    Vector2 high(-1e30f);
-    int cornersAtTheEye = 0;
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vector3 sign(corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f,
-                           corner & 4 ? 1.0f : -1.0f);
-        const Vector4 clip = viewProjection * Vector4(light.center + sign * light.radius, 1.0f);
-        if (clip.w < kNearestW) {
-            ++cornersAtTheEye;
-            continue;
-        }
-        const Vector2 ndc = Vector2(clip) / clip.w;
-        low = glm::min(low, ndc);
-        high = glm::max(high, ndc);
-    }
-    if (cornersAtTheEye == 8) {
+    const Vector4 center(light.center, 1.0f);
+    const Vector4 rowW = glm::row(viewProjection, 3);
+    const float w = glm::dot(rowW, center);
+    const float wReach = light.radius * glm::length(Vector3(rowW));
+    if (w + wReach < kNearestW) {
         return {};
     }
-    if (cornersAtTheEye > 0) {
+    if (w - wReach < kNearestW) {
         return {0, columns_ - 1, 0, rows_ - 1};
     }
+    const Vector2 across = TangentRatios(glm::row(viewProjection, 0), rowW, center, light.radius);
+    const Vector2 up = TangentRatios(glm::row(viewProjection, 1), rowW, center, light.radius);
+    const Vector2 low(across.x, up.x);
+    const Vector2 high(across.y, up.y);
     if (high.x < -1.0f || high.y < -1.0f || low.x > 1.0f || low.y > 1.0f) {
         return {};
     }
@@ -71,6 +64,25 @@ LightTiles::TileRange LightTiles::Cover(const Matrix4x4& viewProjection, int wid
     };
     return {tileOf(lowPixel.x, columns_ - 1), tileOf(highPixel.x, columns_ - 1),
             tileOf(lowPixel.y, rows_ - 1), tileOf(highPixel.y, rows_ - 1)};
+}
+
+Vector2 LightTiles::TangentRatios(const Vector4& rowAxis, const Vector4& rowW,
+                                  const Vector4& center, float radius) {
+    // The plane where clip axis = k * clip w touches the sphere when the
+    // centre's distance from it is the radius: (a - k b)^2 = r^2 |u - k v|^2.
+    const float a = glm::dot(rowAxis, center);
+    const float b = glm::dot(rowW, center);
+    const Vector3 u(rowAxis);
+    const Vector3 v(rowW);
+    const float r2 = radius * radius;
+    // Positive: the caller has made sure the whole sphere lies beyond the eye.
+    const float quadratic = b * b - r2 * glm::dot(v, v);
+    const float linear = -2.0f * (a * b - r2 * glm::dot(u, v));
+    const float constant = a * a - r2 * glm::dot(u, u);
+    const float root = std::sqrt(std::max(linear * linear - 4.0f * quadratic * constant, 0.0f));
+    const float first = (-linear - root) / (2.0f * quadratic);
+    const float second = (-linear + root) / (2.0f * quadratic);
+    return {std::min(first, second), std::max(first, second)};
 }
 
 size_t LightTiles::TileIndex(int column, int row) const {

@@ -53,8 +53,13 @@ private:
         int lastRow = -1;
     };
 
+    // The tiles under the exact screen rectangle of the light's projected sphere.
     TileRange Cover(const Matrix4x4& viewProjection, int width, int height,
                     const Reach& light) const;
+    // The two values of clip axis / clip w at which planes through the eye
+    // touch the sphere: its extent across the picture along that axis.
+    static Vector2 TangentRatios(const Vector4& rowAxis, const Vector4& rowW,
+                                 const Vector4& center, float radius);
     size_t TileIndex(int column, int row) const;
     // 0 outside the grid.
     uint16_t Mask(int column, int row) const;

@@ -83,12 +83,21 @@ void SetBlending(BlendMode mode) {
 }  // namespace
 
 // What one camera's passes share: the sun's shadow transform and what it draws.
+// Kept from camera to camera and frame to frame, so that its lists keep
+// their storage instead of growing anew every time.
 struct RenderDevice::CameraPass {
     Matrix4x4 shadowMatrix{1.0f};
     bool shadowsOn = false;
     DrawList casters;
     DrawList visible;
     PassReach reach;
+
+    void Reset() {
+        shadowMatrix = Matrix4x4(1.0f);
+        shadowsOn = false;
+        reach.lights.clear();
+        reach.shadowVolume.reset();
+    }
 };
 
 RenderDevice::RenderDevice() {
@@ -114,6 +123,7 @@ RenderDevice::RenderDevice() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     cache_ = std::make_unique<GpuCache>(instanceBuffer_);
+    pass_ = std::make_unique<CameraPass>();
     using namespace shader_sources;
     shadow_ = std::make_unique<GlProgram>("shadow", kShadowVertex, kShadowFragment);
     sky_ = std::make_unique<GlProgram>("sky", kSkyVertex, kSkyFragment);
@@ -228,7 +238,8 @@ const RenderTarget& RenderDevice::StretchSceneWithInterface(RenderWorld& world, 
 
 void RenderDevice::DrawCamera(RenderWorld& world, Camera& camera, const RenderTarget& target,
                               bool first) {
-    CameraPass pass;
+    CameraPass& pass = *pass_;
+    pass.Reset();
     DrawShadowMap(world, camera, pass);
     target.Bind();
     glEnable(GL_DEPTH_TEST);

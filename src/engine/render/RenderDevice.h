@@ -130,6 +130,7 @@ private:
     glm::ivec2 lightTileTextureSize_{0, 0};
     LightTiles lightTiles_;
     std::unique_ptr<GpuCache> cache_;
+    std::unique_ptr<CameraPass> pass_;
     SurfacePrograms surfaces_;
     PassUniforms passUniforms_;
     uint64_t passSerial_ = 0;

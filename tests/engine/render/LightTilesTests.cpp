@@ -86,6 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
         // 8 m left of the axis at 20 m: well inside the left half of the picture.
         ReachCase{"AheadOnTheLeft", {{-8.0f, 0.0f, 20.0f}, 2.0f}, 4, kAllTiles / 4, 0, 19},
         ReachCase{"AheadOnTheRight", {{8.0f, 0.0f, 20.0f}, 2.0f}, 4, kAllTiles / 4, 20, 39},
+        // Its projected disc spans 577 to 703 pixels across and 297 to 423 up:
+        // exactly the tiles under that rectangle, not those of a box around it.
+        ReachCase{"StraightAhead", {{0.0f, 0.0f, 20.0f}, 2.0f}, 20, 20, 18, 21},
         ReachCase{"BehindTheCamera", {{0.0f, 0.0f, -20.0f}, 2.0f}, 0, 0, 0, 0},
         ReachCase{"FarOffToTheSide", {{60.0f, 0.0f, 10.0f}, 5.0f}, 0, 0, 0, 0},
         ReachCase{"AroundTheEye", {{0.0f, 0.0f, 1.0f}, 5.0f}, kAllTiles, kAllTiles, 0, 39},
