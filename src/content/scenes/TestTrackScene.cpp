@@ -83,6 +83,32 @@ void BuildGround() {
     }
 }
 
+// A barrier along every edge of the ground, so that nothing drives off the world.
+void BuildBoundary() {
+    constexpr float kHeight = 1.2f;
+    constexpr float kThickness = 1.0f;
+    const float halfWidth = kTileSize * kTilesAcross * 0.5f;
+    const float length = kTileSize * kTilesAlong;
+    const float middleZ = kTrackStartZ + length * 0.5f;
+    auto concrete = Paint({0.72f, 0.72f, 0.7f, 1});
+    const struct {
+        Vector3 center;
+        Vector3 size;
+    } sides[] = {
+        {{-halfWidth - kThickness * 0.5f, 0.0f, middleZ}, {kThickness, kHeight, length}},
+        {{halfWidth + kThickness * 0.5f, 0.0f, middleZ}, {kThickness, kHeight, length}},
+        {{0.0f, 0.0f, kTrackStartZ - kThickness * 0.5f}, {halfWidth * 2.0f, kHeight, kThickness}},
+        {{0.0f, 0.0f, kTrackStartZ + length + kThickness * 0.5f},
+         {halfWidth * 2.0f, kHeight, kThickness}},
+    };
+    for (const auto& side : sides) {
+        GameObject* barrier =
+            Visual("Barrier", side.center + Vector3(0.0f, kHeight * 0.5f, 0.0f),
+                   ProceduralMeshes::Box(side.size), concrete);
+        barrier->AddComponent<engine::BoxCollider>()->SetSize(side.size);
+    }
+}
+
 void BuildStraight() {
     const float length = kStraightLength;
     auto road = Paint({1, 1, 1, 1}, ProceduralTextures::Asphalt(512, 3, 11),
@@ -165,6 +191,7 @@ void BuildTestTrackScene(engine::Scene&) {
     RegisterVehicleTemplates();
     engine::Object::Instantiate(GroundDetectionTemplate());
     BuildGround();
+    BuildBoundary();
     BuildStraight();
     BuildSkidPad();
     BuildSurfacePatches();

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics/Rigidbody.h"
 #include "support/HeadlessWorld.h"
 #include "support/TempFolder.h"
@@ -24,6 +25,8 @@
 
 namespace content_tests {
 namespace {
+
+using engine::Vector3;
 
 constexpr double kStep = 0.02;
 
@@ -105,6 +108,22 @@ TEST(VehicleTestTrack, SandPatchReadsAsSand) {
     for (const auto& wheel : track.car->Wheels) {
         EXPECT_EQ(wheel->CurrentGroundConfig()->GroundType, game::GroundType::Sand);
     }
+}
+
+// Driven at the edge of the ground at full throttle, the car meets the
+// barrier instead of falling off the world.
+TEST(VehicleTestTrack, TheBarrierKeepsTheCarOnTheGround) {
+    TestTrack track;
+    ASSERT_NE(track.car, nullptr);
+    track.car->RB()->SetPosition({125.0f, 0.8f, 300.0f});
+    track.car->RB()->SetRotation(engine::Euler(0.0f, 90.0f, 0.0f));
+    track.Seconds(0.5);
+    track.control->acceleration = 1.0f;
+    track.Seconds(8.0);
+    const Vector3 position = track.car->transform().position();
+    EXPECT_GT(position.x, 140.0f) << "the car reached the edge";
+    EXPECT_LT(position.x, 150.0f);
+    EXPECT_GT(position.y, -0.5f);
 }
 
 struct RunResult {
