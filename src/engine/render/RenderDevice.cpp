@@ -157,25 +157,24 @@ void RenderDevice::Render(RenderWorld& world) {
     const int height = world.screenHeight();
     DrawScreen(world, width, height);
     if (finished_) {
-        ShowOnScreen(*finished_, width, height, GL_NEAREST);
+        Blit(*finished_, 0, width, height, GL_NEAREST);
     } else {
         // A picture at a reduced render scale goes onto the screen stretched,
         // with the interface drawn over it there: a full-size copy of its own
         // is made only when it is captured.
-        ShowOnScreen(scene_, width, height, GL_LINEAR);
+        Blit(scene_, 0, width, height, GL_LINEAR);
         DrawInterface(world, width, height);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     cache_->ReleaseUnused(frame_);
 }
 
-void RenderDevice::ShowOnScreen(const RenderTarget& picture, int width, int height,
-                                GLenum filter) {
+void RenderDevice::Blit(const RenderTarget& picture, GLuint framebuffer, int width, int height,
+                        GLenum filter) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
     glBlitFramebuffer(0, 0, picture.width(), picture.height(), 0, 0, width, height,
                       GL_COLOR_BUFFER_BIT, filter);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 
 void RenderDevice::DrawScreen(RenderWorld& world, int width, int height) {
@@ -196,7 +195,6 @@ void RenderDevice::DrawScreen(RenderWorld& world, int width, int height) {
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    drawn_ = true;
     finished_ = ComposeFinal(world, lastScreenCamera, width, height);
     if (finished_) {
         finished_->Bind();
@@ -227,11 +225,7 @@ const RenderTarget* RenderDevice::ComposeFinal(RenderWorld& world, const Camera*
 const RenderTarget& RenderDevice::StretchSceneWithInterface(RenderWorld& world, int width,
                                                             int height) {
     final_.Resize(width, height);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.framebuffer());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, final_.framebuffer());
-    glBlitFramebuffer(0, 0, scene_.width(), scene_.height(), 0, 0, width, height,
-                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    final_.Bind();
+    Blit(scene_, final_.framebuffer(), width, height, GL_LINEAR);
     DrawInterface(world, width, height);
     return final_;
 }
@@ -618,7 +612,7 @@ void RenderDevice::DrawPostProcess(RenderWorld& world, const Camera* lastCamera)
 }
 
 std::optional<Image> RenderDevice::Capture(RenderWorld& world, int superSize) {
-    if (!ready_ || !drawn_) {
+    if (!ready_ || frame_ == 0) {
         Log::Error("Screen capture: no frame has been drawn yet");
         return std::nullopt;
     }

@@ -109,7 +109,9 @@ private:
                                      int height);
     // The scene stretched to the given size with the interface over it, for capture.
     const RenderTarget& StretchSceneWithInterface(RenderWorld& world, int width, int height);
-    void ShowOnScreen(const RenderTarget& picture, int width, int height, GLenum filter);
+    // Copies or stretches the picture into the framebuffer (0: the screen), left bound.
+    void Blit(const RenderTarget& picture, GLuint framebuffer, int width, int height,
+              GLenum filter);
     // The interface overlay into the bound framebuffer.
     void DrawInterface(RenderWorld& world, int width, int height);
     void DrawPostProcess(RenderWorld& world, const Camera* lastCamera);
@@ -144,7 +146,6 @@ private:
     // scene_ or final_: what the last frame's picture (with its interface) is
     // in; null when the scene was stretched onto the screen.
     const RenderTarget* finished_ = nullptr;
-    bool drawn_ = false;
     Texture white_{1, 1, false};
 };
 

@@ -9,14 +9,17 @@ const char* const kVersionLine = "#version 330 core\n";
 // DISSOLVE, SHADOWS and FOG it needs (defined before the body), so that each
 // one does only its own work (SOFT_SHADOWS adds to SHADOWS, LIGHTS to LIT): a software rasterizer
 // runs both sides of every branch, and a shader that may discard loses the early depth test.
-const char* const kSurfaceVertex = R"(
+// What both stages of a surface program pass between them follows from its features.
+const char* const kSurfaceInterfaceDefines = R"(
 #if defined(LIT) || defined(FOG)
 #define WORLD_POSITION
 #endif
 #if defined(TEXTURED) || defined(DISSOLVE)
 #define UV
 #endif
+)";
 
+const char* const kSurfaceVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -67,13 +70,6 @@ void main() {
 const char* const kSurfaceFragment = R"(
 precision highp float;
 precision highp sampler2DShadow;
-
-#if defined(LIT) || defined(FOG)
-#define WORLD_POSITION
-#endif
-#if defined(TEXTURED) || defined(DISSOLVE)
-#define UV
-#endif
 
 const int kMaxLights = 16;
 

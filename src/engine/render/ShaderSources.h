@@ -6,6 +6,8 @@ namespace engine::shader_sources {
 // port only swaps the version line.
 extern const char* const kVersionLine;
 
+// Appended to a surface program's feature defines, for both its stages.
+extern const char* const kSurfaceInterfaceDefines;
 extern const char* const kSurfaceVertex;
 extern const char* const kSurfaceFragment;
 extern const char* const kShadowVertex;

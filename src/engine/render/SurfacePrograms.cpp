@@ -7,7 +7,7 @@ namespace engine {
 
 SurfaceProgram::SurfaceProgram(uint32_t features)
     : program("surface", shader_sources::kSurfaceVertex, shader_sources::kSurfaceFragment,
-              SurfaceDefines(features)) {}
+              SurfaceDefines(features) + shader_sources::kSurfaceInterfaceDefines) {}
 
 SurfaceProgram& SurfacePrograms::Get(uint32_t features) {
     std::unique_ptr<SurfaceProgram>& slot = programs_[features];

@@ -13,14 +13,20 @@ using engine::KeyCode;
 struct Toggled {
     game::PanelToggle* toggle = RideSceneRig::Element("Hud")->AddComponent<game::PanelToggle>();
     engine::GameObject* panel = RideSceneRig::Element("Panel");
+
+    // A hidden panel that the key shows.
+    static Toggled OnKey(KeyCode key) {
+        Toggled toggled;
+        toggled.toggle->Key = key;
+        toggled.toggle->Panel = toggled.panel;
+        toggled.panel->SetActive(false);
+        return toggled;
+    }
 };
 
 TEST(PanelToggle, ItsKeyShowsAndHidesThePanel) {
     RideSceneRig scene(0);
-    Toggled help;
-    help.toggle->Key = KeyCode::F1;
-    help.toggle->Panel = help.panel;
-    help.panel->SetActive(false);
+    Toggled help = Toggled::OnKey(KeyCode::F1);
 
     scene.Tap(KeyCode::F1);
     EXPECT_TRUE(help.panel->activeSelf());
@@ -34,14 +40,8 @@ TEST(PanelToggle, ItsKeyShowsAndHidesThePanel) {
 
 TEST(PanelToggle, TwoPanelsOnTheirOwnKeys) {
     RideSceneRig scene(0);
-    Toggled help;
-    Toggled graphs;
-    help.toggle->Key = KeyCode::F1;
-    help.toggle->Panel = help.panel;
-    graphs.toggle->Key = KeyCode::F4;
-    graphs.toggle->Panel = graphs.panel;
-    help.panel->SetActive(false);
-    graphs.panel->SetActive(false);
+    Toggled help = Toggled::OnKey(KeyCode::F1);
+    Toggled graphs = Toggled::OnKey(KeyCode::F4);
 
     scene.Tap(KeyCode::F4);
     EXPECT_FALSE(help.panel->activeSelf());
