@@ -109,10 +109,10 @@ void BuildGaragePlaceholderScene(engine::Scene&) {
 
     engine::Image* face =
         ui.Panel("Ride", panel, {.offset = {0, -180}, .size = {640, 110}}, kButtonColor);
-    translator->AddText(ui.Label("Label", face->gameObject(), {.size = {620, 110}}, "", 44,
-                                 TextAnchor::MiddleCenter, kButtonLabelColor),
-                        GaragePlaceholder::CityIsInTheGame() ? "garage.ride.city"
-                                                             : "garage.ride.track");
+    translator->AddText(
+        ui.Label("Label", face->gameObject(), {.size = {620, 110}}, "", 44,
+                 TextAnchor::MiddleCenter, kButtonLabelColor),
+        GaragePlaceholder::CityIsInTheGame() ? "garage.ride.city" : "garage.ride.track");
     auto* button = face->gameObject()->AddComponent<engine::Button>();
     button->targetGraphic = face;
     engine::Ref<GaragePlaceholder> ride(screen);

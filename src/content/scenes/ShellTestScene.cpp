@@ -54,12 +54,9 @@ struct FixtureControl {
 
 // A phone's riding controls: steering on the left, pedals and wheelie on the right.
 constexpr FixtureControl kControls[] = {
-    {"Left", {0, 0}, {170, 170}, 190, false},
-    {"Right", {0, 0}, {400, 170}, 190, true},
-    {"Throttle", {1, 0}, {-170, 190}, 220, false},
-    {"Brake", {1, 0}, {-420, 150}, 180, false},
-    {"Wheelie", {1, 0}, {-200, 440}, 170, false},
-    {"Camera", {1, 1}, {-120, -330}, 120, false},
+    {"Left", {0, 0}, {170, 170}, 190, false},      {"Right", {0, 0}, {400, 170}, 190, true},
+    {"Throttle", {1, 0}, {-170, 190}, 220, false}, {"Brake", {1, 0}, {-420, 150}, 180, false},
+    {"Wheelie", {1, 0}, {-200, 440}, 170, false},  {"Camera", {1, 1}, {-120, -330}, 120, false},
 };
 
 std::vector<engine::RectTransform*> BuildFixtureHud(const UiBuilder& ui, GameObject* canvas) {
@@ -67,7 +64,8 @@ std::vector<engine::RectTransform*> BuildFixtureHud(const UiBuilder& ui, GameObj
     std::vector<engine::RectTransform*> controls;
     for (const FixtureControl& control : kControls) {
         engine::Image* image = ui.Panel(control.name, root,
-                                        {.anchor = control.anchor, .offset = control.offset,
+                                        {.anchor = control.anchor,
+                                         .offset = control.offset,
                                          .size = {control.side, control.side}},
                                         kControlColor, engine::ShapeSprites::Circle(128));
         auto* area = dynamic_cast<engine::RectTransform*>(&image->gameObject()->transform());

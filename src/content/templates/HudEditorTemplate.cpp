@@ -45,16 +45,16 @@ void EditableCopy(const UiBuilder& ui, GameObject* surface, engine::RectTransfor
     area.SetPlacement(live.anchorMin(), live.anchorMax(), live.pivot(), live.anchoredPosition(),
                       live.sizeDelta());
     area.SetLocalScale(live.localScale());
-    ui.Label("Name", copy->gameObject(), {.size = live.sizeDelta()}, live.gameObject()->name(),
-             26, TextAnchor::MiddleCenter);
+    ui.Label("Name", copy->gameObject(), {.size = live.sizeDelta()}, live.gameObject()->name(), 26,
+             TextAnchor::MiddleCenter);
     hud.RectTransform.emplace_back(&area);
     hud.HUDRectTransform.emplace_back(&live);
 }
 
 void ToolButton(const UiBuilder& ui, GameObject* bar, game::Translator& translator, float x,
                 const std::string& key, std::function<void()> action) {
-    engine::Image* face = ui.Panel(key, bar, {.offset = {x, -60}, .size = kButtonSize},
-                                   kButtonColor);
+    engine::Image* face =
+        ui.Panel(key, bar, {.offset = {x, -60}, .size = kButtonSize}, kButtonColor);
     translator.AddText(ui.Label("Label", face->gameObject(), {.size = kButtonSize}, "", 36,
                                 TextAnchor::MiddleCenter, kButtonLabelColor),
                        key);
@@ -83,8 +83,10 @@ game::HUD* BuildHudEditor(GameObject* canvas,
     }
 
     GameObject* bar = ui.Panel("Toolbar", surface,
-                               {.anchor = {0.5f, 1.0f}, .pivot = {0.5f, 1.0f},
-                                .offset = {0, -kToolbarTop}, .size = {1160, 230}},
+                               {.anchor = {0.5f, 1.0f},
+                                .pivot = {0.5f, 1.0f},
+                                .offset = {0, -kToolbarTop},
+                                .size = {1160, 230}},
                                kBarColor)
                           ->gameObject();
     auto* translator = bar->AddComponent<game::Translator>();
