@@ -87,13 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const Settings& s) { return s.quality.currentLevel() == 1; }, 1},
         StoredCase{"anisotropic filtering", "Textura Intensa", 1,
                    [](const Settings& s) { return s.quality.anisotropicFiltering; }, 0}),
-    [](const testing::TestParamInfo<StoredCase>& info) {
-        std::string name = info.param.what;
-        for (char& c : name) {
-            c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        }
-        return name;
-    });
+    [](const testing::TestParamInfo<StoredCase>& info) { return TestNameOf(info.param.what); });
 
 TEST(AjustsGraficos, AQualityLevelNeverOverridesTheChosenShadowsOrFiltering) {
     Settings settings([](engine::PrefsStore& store) {

@@ -207,13 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedCase{"zero scale", R"({"scales":[{"x":0,"y":0,"z":1}]})"},
                     DamagedCase{"not an object", "[1,2,3]"}, DamagedCase{"empty", ""},
                     DamagedCase{"huge", HugeLayout()}),
-    [](const testing::TestParamInfo<DamagedCase>& info) {
-        std::string name = info.param.what;
-        for (char& c : name) {
-            c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        }
-        return name;
-    });
+    [](const testing::TestParamInfo<DamagedCase>& info) { return TestNameOf(info.param.what); });
 
 }  // namespace
 }  // namespace shell_tests
