@@ -19,7 +19,7 @@ engine::PrefsStore& Store() {
 }  // namespace
 
 std::string Save::BikeKey(int index) {
-    return std::to_string(index) + "-Bike";
+    return PrefsKeys::Bike(index);
 }
 
 float Save::ClampMoney(float amount) {
