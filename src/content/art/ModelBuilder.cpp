@@ -16,6 +16,8 @@ namespace content {
 
 using engine::Vector3;
 
+ModelBuilder::ModelBuilder(const Placement& frame) : frame_{frame.position, frame.rotation} {}
+
 ModelBuilder::Part& ModelBuilder::PartFor(const std::shared_ptr<engine::Material>& material) {
     const auto found = std::find(materials_.begin(), materials_.end(), material);
     if (found != materials_.end()) {
@@ -31,13 +33,15 @@ void ModelBuilder::Add(const engine::Mesh& mesh,
     Part& part = PartFor(material);
     const auto first = static_cast<uint32_t>(part.positions.size());
     const Vector3 scale = placement.scale;
+    // From the model's space into the part's frame.
+    const engine::Quaternion intoFrame = engine::Inverse(frame_.rotation);
+    const engine::Quaternion rotation = intoFrame * placement.rotation;
+    const Vector3 position = intoFrame * (placement.position - frame_.position);
     for (int i = 0; i < mesh.vertexCount(); ++i) {
         const auto at = static_cast<size_t>(i);
-        part.positions.push_back(placement.position +
-                                 placement.rotation * (mesh.vertices()[at] * scale));
+        part.positions.push_back(position + rotation * (mesh.vertices()[at] * scale));
         // Normals scale by the inverse, so that a squashed sphere still shades round.
-        part.normals.push_back(
-            engine::Normalized(placement.rotation * (mesh.normals()[at] / scale)));
+        part.normals.push_back(engine::Normalized(rotation * (mesh.normals()[at] / scale)));
         part.uvs.push_back(mesh.uv()[at]);
     }
     // A mirroring scale turns every face inside out unless its corners swap.
@@ -62,6 +66,18 @@ void ModelBuilder::AddTube(Vector3 from, Vector3 to, float radius,
     Add(*ProceduralMeshes::Cylinder(radius, length, segments), material,
         {.position = (from + to) * 0.5f,
          .rotation = engine::FromToRotation(engine::Vectors::up, along / length)});
+}
+
+void ModelBuilder::AddBeam(Vector3 from, Vector3 to, engine::Vector2 section,
+                           const std::shared_ptr<engine::Material>& material, Vector3 up) {
+    const Vector3 along = to - from;
+    const float length = engine::Magnitude(along);
+    if (length <= 0.0f) {
+        return;
+    }
+    const float bevel = std::min(section.x, section.y) * 0.25f;
+    Add(*ProceduralMeshes::BevelledBox({section.x, section.y, length}, bevel), material,
+        {.position = (from + to) * 0.5f, .rotation = engine::LookRotation(along / length, up)});
 }
 
 int ModelBuilder::triangleCount() const {
@@ -102,10 +118,13 @@ std::shared_ptr<engine::Mesh> ModelBuilder::Build(const Occlusion& occlusion) co
 }
 
 engine::GameObject* ModelBuilder::Attach(engine::GameObject& parent, const char* name,
-                                         Vector3 localPosition, const Occlusion& occlusion) const {
+                                         const engine::GameObject& model,
+                                         const Occlusion& occlusion) const {
     engine::GameObject* object = engine::GameObject::Create(name);
     object->transform().SetParent(&parent.transform(), false);
-    object->transform().SetLocalPosition(localPosition);
+    const engine::Transform& space = model.transform();
+    object->transform().SetPositionAndRotation(space.TransformPoint(frame_.position),
+                                               space.rotation() * frame_.rotation);
     auto* renderer = object->AddComponent<engine::MeshRenderer>();
     renderer->SetSharedMesh(Build(occlusion));
     renderer->SetSharedMaterials(materials_);

@@ -15,10 +15,14 @@ class Mesh;
 namespace content {
 
 // Puts one rigid part of a model together from many shapes: each shape is
-// placed in the part's space and painted with a material, and the whole part
+// placed in the model's space and painted with a material, and the whole part
 // becomes one mesh with a sub-mesh per material, drawn by one renderer. Ambient
 // occlusion is baked into the vertex colours when the part is built, so the
 // shapes shade each other where they meet.
+//
+// A part that moves on its own (a fork, a wheel) has its own frame: the point
+// and turn in the model's space it moves about. Shapes are still placed in the
+// model's space, so all parts of a model are drawn up in one set of numbers.
 class ModelBuilder {
 public:
     struct Placement {
@@ -34,6 +38,10 @@ public:
         float strength = 0.55f;
     };
 
+    ModelBuilder() = default;
+    // The part's frame in the model's space; its scale is not used.
+    explicit ModelBuilder(const Placement& frame);
+
     void Add(const engine::Mesh& mesh, const std::shared_ptr<engine::Material>& material,
              const Placement& placement);
     void Add(const engine::Mesh& mesh, const std::shared_ptr<engine::Material>& material) {
@@ -43,19 +51,29 @@ public:
     void AddTube(engine::Vector3 from, engine::Vector3 to, float radius,
                  const std::shared_ptr<engine::Material>& material, int segments = 8);
 
+    // A bevelled bar of `section` (width across, height) from `from` to `to`,
+    // its height turned towards `up` as far as the bar's direction allows.
+    void AddBeam(engine::Vector3 from, engine::Vector3 to, engine::Vector2 section,
+                 const std::shared_ptr<engine::Material>& material,
+                 engine::Vector3 up = {0.0f, 1.0f, 0.0f});
+
     int triangleCount() const;
     bool empty() const { return parts_.empty(); }
 
-    // The part as one mesh, occlusion baked, and its materials by sub-mesh.
+    // The part as one mesh in its own frame, occlusion baked, and its materials by sub-mesh.
     std::shared_ptr<engine::Mesh> Build(const Occlusion& occlusion) const;
     const std::vector<std::shared_ptr<engine::Material>>& materials() const { return materials_; }
 
-    // A new child of `parent` drawing the built part.
+    // A new child of `parent` drawing the built part, placed at the part's
+    // frame in `model`'s space (the parent itself unless given).
     engine::GameObject* Attach(engine::GameObject& parent, const char* name,
-                               engine::Vector3 localPosition, const Occlusion& occlusion) const;
+                               const engine::GameObject& model, const Occlusion& occlusion) const;
+    engine::GameObject* Attach(engine::GameObject& parent, const char* name) const {
+        return Attach(parent, name, parent, Occlusion{});
+    }
     engine::GameObject* Attach(engine::GameObject& parent, const char* name,
-                               engine::Vector3 localPosition) const {
-        return Attach(parent, name, localPosition, Occlusion{});
+                               const engine::GameObject& model) const {
+        return Attach(parent, name, model, Occlusion{});
     }
 
 private:
@@ -68,6 +86,7 @@ private:
 
     Part& PartFor(const std::shared_ptr<engine::Material>& material);
 
+    Placement frame_;
     std::vector<std::shared_ptr<engine::Material>> materials_;
     std::vector<Part> parts_;
 };

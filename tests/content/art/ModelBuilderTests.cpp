@@ -82,19 +82,32 @@ TEST(ModelBuilder, ATubeRunsBetweenItsEnds) {
     EXPECT_NEAR(mesh->bounds().size().x, 0.2f, 1e-3f);
 }
 
-TEST(ModelBuilder, AttachedPartDrawsItsMeshWithItsMaterials) {
+// A part with its own frame: its shapes are still placed in the model's
+// space, the mesh comes out around the frame and the object sits on it.
+TEST(ModelBuilder, AttachedPartSitsOnItsFrameAndDrawsItsMeshWithItsMaterials) {
     testing_support::HeadlessWorld world;
-    engine::GameObject* root = engine::GameObject::Create("Root");
-    ModelBuilder builder;
-    builder.Add(*ProceduralMeshes::Box({1, 1, 1}), ArtMaterials::Glass());
+    engine::GameObject* model = engine::GameObject::Create("Model");
+    model->transform().SetPosition({10, 0, 0});
+    engine::GameObject* holder = engine::GameObject::Create("Holder");
+    holder->transform().SetParent(&model->transform(), false);
+    holder->transform().SetLocalPosition({0, 1, 0});
+    ModelBuilder builder({.position = {0, 1, 3}, .rotation = engine::Euler(0, 90, 0)});
+    builder.Add(*ProceduralMeshes::Box({1, 1, 2}), ArtMaterials::Glass(), {.position = {0, 1, 3}});
     builder.Add(*ProceduralMeshes::Box({1, 1, 1}), ArtMaterials::Lamp(content::palette::kHeadlamp),
-                {.position = {0, 1, 0}});
-    engine::GameObject* part = builder.Attach(*root, "Part", {0, 0, 3});
+                {.position = {0, 2, 3}});
+    engine::GameObject* part = builder.Attach(*holder, "Part", *model);
     auto* renderer = part->GetComponent<engine::MeshRenderer>();
     ASSERT_NE(renderer, nullptr);
-    EXPECT_EQ(part->transform().parent(), &root->transform());
+    EXPECT_EQ(part->transform().parent(), &holder->transform());
+    EXPECT_NEAR(engine::Distance(part->transform().position(), Vector3(10, 1, 3)), 0.0f, 1e-4f);
+    EXPECT_NEAR(engine::Distance(part->transform().localPosition(), Vector3(0, 0, 3)), 0.0f, 1e-4f);
     EXPECT_EQ(renderer->sharedMaterials(), builder.materials());
-    EXPECT_EQ(renderer->sharedMesh()->subMeshCount(), 2);
+    const auto& mesh = *renderer->sharedMesh();
+    EXPECT_EQ(mesh.subMeshCount(), 2);
+    // The long side ran along the model's z; the part is turned a quarter, so it runs along x.
+    EXPECT_NEAR(mesh.bounds().size().x, 2.0f, 1e-4f);
+    EXPECT_NEAR(mesh.bounds().min().y, -0.5f, 1e-4f);
+    EXPECT_NEAR(renderer->bounds().center.x, 10.0f, 1e-4f);
 }
 
 TEST(ArtMaterials, TheSameKindAndColourIsOneSharedMaterialAndLampsGlow) {
