@@ -28,9 +28,15 @@ struct BodyState {
     bool automaticCenter;
 
     static BodyState Of(const Rigidbody& body) {
-        return {body.mass(),           body.drag(),     body.angularDrag(),
-                body.centerOfMass(),   body.inertiaTensor(), body.velocity(),
-                body.angularVelocity(), body.position(), body.rotation(),
+        return {body.mass(),
+                body.drag(),
+                body.angularDrag(),
+                body.centerOfMass(),
+                body.inertiaTensor(),
+                body.velocity(),
+                body.angularVelocity(),
+                body.position(),
+                body.rotation(),
                 body.automaticCenterOfMass()};
     }
     bool operator==(const BodyState&) const = default;
@@ -93,10 +99,18 @@ struct WheelState {
     WheelFrictionCurve forward, sideways;
 
     static WheelState Of(const WheelCollider& wheel) {
-        return {wheel.radius(),        wheel.mass(),        wheel.suspensionDistance(),
-                wheel.forceAppPointDistance(), wheel.wheelDampingRate(), wheel.motorTorque(),
-                wheel.brakeTorque(),   wheel.steerAngle(),  wheel.center(),
-                wheel.suspensionSpring(), wheel.forwardFriction(), wheel.sidewaysFriction()};
+        return {wheel.radius(),
+                wheel.mass(),
+                wheel.suspensionDistance(),
+                wheel.forceAppPointDistance(),
+                wheel.wheelDampingRate(),
+                wheel.motorTorque(),
+                wheel.brakeTorque(),
+                wheel.steerAngle(),
+                wheel.center(),
+                wheel.suspensionSpring(),
+                wheel.forwardFriction(),
+                wheel.sidewaysFriction()};
     }
     bool operator==(const WheelState& other) const {
         auto sameCurve = [](const WheelFrictionCurve& a, const WheelFrictionCurve& b) {
@@ -159,7 +173,9 @@ INSTANTIATE_TEST_SUITE_P(
         WheelCase{"WheelCollider.SetForceAppPointDistance",
                   [](WheelCollider& w) { w.SetForceAppPointDistance(-kInfinity); }},
         WheelCase{"WheelCollider.SetSuspensionSpring",
-                  [](WheelCollider& w) { w.SetSuspensionSpring(JointSpring{kNaN, 4500, 0.5f}); }},
+                  [](WheelCollider& w) {
+                      w.SetSuspensionSpring(JointSpring{kNaN, 4500, 0.5f});
+                  }},
         WheelCase{"WheelCollider.SetForwardFriction",
                   [](WheelCollider& w) { w.SetForwardFriction(CurveWith(kInfinity)); }},
         WheelCase{"WheelCollider.SetSidewaysFriction",
