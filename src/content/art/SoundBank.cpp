@@ -398,7 +398,7 @@ double PeakOf(Sound sound) {
             return 0.6;
         case Sound::TurboWhistle:
         case Sound::BrakeSqueal:
-            return 0.4;
+            return 0.5;
         default:
             return 0.8;
     }
