@@ -214,7 +214,7 @@ void BuildTestTrackScene(engine::Scene&) {
     CreateGameController(player);
     BuildLightAndCamera();
     engine::Object::Instantiate(RideHudTemplate());
-    TrackOnFoot::Place(motorcycle);
+    TrackOnFoot::Place(player);
 }
 
 }  // namespace content

@@ -2,8 +2,9 @@
 
 #include "content/art/Paint.h"
 #include "content/art/ProceduralMeshes.h"
-#include "content/templates/VehicleSoundRig.h"
+#include "content/templates/RiderTargets.h"
 #include "content/templates/TemplateParts.h"
+#include "content/templates/VehicleSoundRig.h"
 #include "content/templates/VehicleTuning.h"
 #include "game/vehicle/CarController.h"
 #include "game/vehicle/Wheel.h"
@@ -115,6 +116,7 @@ GameObject* Build() {
         BuildWheel(*root, *car, place, tuning);
     }
     VehicleSoundRig::Attach(*root, VehicleSoundRig::Car());
+    AddDriverDoor(*root, AddRiderTargets(*root, CarSeat()));
     tuning.ReportProblems();
     return root;
 }

@@ -3,6 +3,7 @@
 #include "content/art/Paint.h"
 #include "content/art/ProceduralMeshes.h"
 #include "content/templates/VehicleSoundRig.h"
+#include "content/templates/RiderTargets.h"
 #include "content/templates/TemplateParts.h"
 #include "content/templates/TemplateSounds.h"
 #include "content/templates/VehicleTuning.h"
@@ -254,6 +255,7 @@ GameObject* Build(const char* name, const char* tuningFile) {
     BuildWheel(*root, *bike, tuning, true);
     BuildWheel(*root, *bike, tuning, false);
     BuildModel(*root, *bike, tuning);
+    AddRiderTargets(*root, TwoWheelerSeat());
     if (bike->Wheelie.Bike) {
         VehicleSoundRig::AttachTyres(*root);
     } else {
