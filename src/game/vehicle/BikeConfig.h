@@ -6,10 +6,10 @@ namespace game {
 
 // Lean, air and crash settings of a two-wheeler, filled on its template.
 struct BikeConfig {
-    // Lean in degrees per unit of steering, sampled with speed in m/s.
-    engine::AnimationCurve SpeedRollAngle;
+    // Lean in degrees per unit of steering, sampled with speed in m/s. The defaults ride.
+    engine::AnimationCurve SpeedRollAngle{{{0, 0}, {5, 15}, {15, 32}, {30, 42}}};
     // Roll rate in radians per second, sampled with the absolute lean error in degrees.
-    engine::AnimationCurve RollAngualrLimit;
+    engine::AnimationCurve RollAngualrLimit{{{0, 0}, {5, 3}, {30, 4}}};
     // Sideways wheel offset at 90 degrees of lean; zeroed before the first frame.
     float WheelOffsetInMaxRoll = 0.1f;
     float MaxHeightDiffWheelsForChangeCom = 1.0f;

@@ -52,7 +52,20 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"1 mouse 10 20 5 x", "bad mouse movement"},
                     BadLine{"1 scroll 0 much", "bad scroll"},
                     BadLine{"1 gamepad DpadX 1", "unknown gamepad control"},
-                    BadLine{"1 gamepad LeftX 1.5", "bad gamepad value"}));
+                    BadLine{"1 gamepad LeftX 1.5", "bad gamepad value"},
+                    // Not-a-number and infinity are no times nor values: a time of nan would
+                    // hold back every later event.
+                    BadLine{"nan key W down", "bad time 'nan'"},
+                    BadLine{"inf key W down", "bad time 'inf'"},
+                    BadLine{"1e400 key W down", "bad time"},
+                    BadLine{"1 axis Horizontal nan", "bad axis value"},
+                    BadLine{"1 axis Horizontal -inf", "bad axis value"},
+                    BadLine{"1 touch 0 nan 2 down", "bad touch position"},
+                    BadLine{"1 tilt 0 inf 0", "bad tilt"},
+                    BadLine{"1 mouse nan 20", "bad mouse position"},
+                    BadLine{"1 mouse 10 20 inf 0", "bad mouse movement"},
+                    BadLine{"1 scroll nan 0", "bad scroll"},
+                    BadLine{"1 gamepad LeftX nan", "bad gamepad value"}));
 
 TEST(InputScriptFormat, EveryErrorIsListedAndAMissingFileIsOne) {
     auto result = InputScript::Parse("1 key W down\nbad\n2 key W up\n3 nope\n");
