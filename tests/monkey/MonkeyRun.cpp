@@ -1,7 +1,8 @@
 // A long unattended run of every scene with random input, for finding crashes and
-// leaks: `monkey_run [--minutes M] [--scene-seconds S] [--seed N] OUT_FOLDER`.
-// Each scene in turn runs for S seconds of game time on a fresh random input script,
-// in this one process, until M minutes of wall-clock time have passed. The resident
+// leaks: `monkey_run [--minutes M] [--scene-minutes W] [--seed N] OUT_FOLDER`.
+// Each scene in turn runs for W minutes of wall-clock time (the software renderer draws some
+// scenes far slower than others) on a fresh random input script, in this one process, until
+// M minutes have passed. The resident
 // memory is sampled every few seconds into OUT_FOLDER/rss.csv; at the end the run
 // compares the peak of the window just after its first sixth with the peak of its
 // last minutes and fails when memory grew by 10 % or more, or when a scene's run
@@ -32,7 +33,7 @@ using Clock = std::chrono::steady_clock;
 
 struct MonkeyOptions {
     double minutes = 60.0;
-    double sceneSeconds = 20.0;
+    double sceneMinutes = 2.0;
     uint64_t seed = 1;
     std::filesystem::path folder;
 };
@@ -58,8 +59,8 @@ bool ParseOptions(int argc, char** argv, MonkeyOptions& options) {
         const bool hasValue = i + 1 < argc;
         if (argument == "--minutes" && hasValue) {
             options.minutes = std::atof(argv[++i]);
-        } else if (argument == "--scene-seconds" && hasValue) {
-            options.sceneSeconds = std::atof(argv[++i]);
+        } else if (argument == "--scene-minutes" && hasValue) {
+            options.sceneMinutes = std::atof(argv[++i]);
         } else if (argument == "--seed" && hasValue) {
             options.seed = std::strtoull(argv[++i], nullptr, 10);
         } else if (options.folder.empty() && argument.rfind("--", 0) != 0) {
@@ -68,7 +69,7 @@ bool ParseOptions(int argc, char** argv, MonkeyOptions& options) {
             return false;
         }
     }
-    return !options.folder.empty() && options.minutes > 0.0 && options.sceneSeconds > 0.0;
+    return !options.folder.empty() && options.minutes > 0.0 && options.sceneMinutes > 0.0;
 }
 
 // Samples the resident memory every few seconds until stopped.
@@ -139,27 +140,27 @@ std::vector<std::string> SceneNames() {
 }
 
 // One scene's run in this process; false when it did not end cleanly.
-bool RunScene(const MonkeyOptions& options, const std::string& scene, int run) {
+bool RunScene(const MonkeyOptions& options, const std::string& scene, int run, bool mobile) {
     const std::filesystem::path script = options.folder / fmt::format("script-{:04d}.txt", run);
     // A small window: the software renderer under the sanitizers draws it a few times a second.
     constexpr int kWidth = 960;
     constexpr int kHeight = 540;
     monkey::MonkeyScript generator(options.seed * 7919 + static_cast<uint64_t>(run), kWidth,
                                    kHeight);
-    std::ofstream(script) << generator.Generate(options.sceneSeconds);
-    const std::string seconds = fmt::format("{}", options.sceneSeconds);
+    // Game time runs slower than the clock here; a script of an hour outlasts any slice.
+    constexpr double kScriptSeconds = 3600.0;
+    std::ofstream(script) << generator.Generate(kScriptSeconds);
     const std::string seed = fmt::format("{}", options.seed + static_cast<uint64_t>(run));
     const std::string data = (options.folder / "data").string();
     const std::string pictures = (options.folder / "pictures").string();
     const std::string scriptPath = script.string();
     const std::string window = fmt::format("{}x{}", kWidth, kHeight);
     std::vector<const char*> argv = {"empina",         "--scene",          scene.c_str(),
-                                     "--seconds",      seconds.c_str(),    "--seed",
-                                     seed.c_str(),     "--input-script",   scriptPath.c_str(),
+                                     "--seed",         seed.c_str(),       "--input-script",
+                                     scriptPath.c_str(),
                                      "--data-dir",     data.c_str(),       "--pictures-dir",
                                      pictures.c_str(), "--window",       window.c_str()};
-    // Every other round plays the scene as a phone would.
-    if (run / 8 % 2 == 1) {
+    if (mobile) {
         argv.push_back("--mobile");
     }
     engine::Application application;
@@ -179,7 +180,7 @@ int main(int argc, char** argv) {
     MonkeyOptions options;
     if (!ParseOptions(argc, argv, options)) {
         fmt::print(stderr,
-                   "usage: monkey_run [--minutes M] [--scene-seconds S] [--seed N] OUT_FOLDER\n");
+                   "usage: monkey_run [--minutes M] [--scene-minutes W] [--seed N] OUT_FOLDER\n");
         return 2;
     }
     std::filesystem::create_directories(options.folder);
@@ -190,16 +191,20 @@ int main(int argc, char** argv) {
         Clock::now() + std::chrono::duration_cast<Clock::duration>(
                            std::chrono::duration<double>(options.minutes * 60.0));
     std::atomic<bool> finished{false};
-    // Ends the scene in progress when the time is up, so the run lasts what was asked
-    // (again and again, as a scene starting just then clears the request).
+    // Ends the scene in progress when its slice or the whole run is over (again and again,
+    // as a scene starting just then clears the request).
+    std::atomic<Clock::rep> sceneDeadline{deadline.time_since_epoch().count()};
     std::thread watchdog([&] {
         while (!finished) {
-            if (Clock::now() >= deadline) {
+            const Clock::time_point now = Clock::now();
+            if (now >= deadline || now.time_since_epoch().count() >= sceneDeadline) {
                 engine::Application::Quit();
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
         }
     });
+    const auto slice = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(options.sceneMinutes * 60.0));
 
     int runs = 0;
     int failures = 0;
@@ -209,7 +214,10 @@ int main(int argc, char** argv) {
         while (Clock::now() < deadline) {
             const std::string& scene = scenes[static_cast<size_t>(runs) % scenes.size()];
             sampler.SetScene(scene);
-            if (!RunScene(options, scene, runs) && Clock::now() < deadline) {
+            sceneDeadline = (Clock::now() + slice).time_since_epoch().count();
+            // Every other round plays the scenes as a phone would.
+            const bool mobile = runs / static_cast<int>(scenes.size()) % 2 == 1;
+            if (!RunScene(options, scene, runs, mobile) && Clock::now() < deadline) {
                 ++failures;
             }
             ++runs;
