@@ -1,4 +1,4 @@
-#include "game/vehicle/B.h"
+#include "game/common/B.h"
 
 #include "engine/core/LogCapture.h"
 
