@@ -155,19 +155,17 @@ bool RunScene(const MonkeyOptions& options, const std::string& scene, int run, b
     const std::string pictures = (options.folder / "pictures").string();
     const std::string scriptPath = script.string();
     const std::string window = fmt::format("{}x{}", kWidth, kHeight);
-    std::vector<const char*> argv = {"empina",         "--scene",          scene.c_str(),
-                                     "--seed",         seed.c_str(),       "--input-script",
-                                     scriptPath.c_str(),
-                                     "--data-dir",     data.c_str(),       "--pictures-dir",
-                                     pictures.c_str(), "--window",       window.c_str()};
+    std::vector<const char*> argv = {
+        "empina",         "--scene",          scene.c_str(), "--seed",     seed.c_str(),
+        "--input-script", scriptPath.c_str(), "--data-dir",  data.c_str(), "--pictures-dir",
+        pictures.c_str(), "--window",         window.c_str()};
     if (mobile) {
         argv.push_back("--mobile");
     }
     engine::Application application;
     const int status = application.Run(static_cast<int>(argv.size()), argv.data());
     if (status != 0) {
-        fmt::print(stderr, "monkey: run {} of scene {} ended with status {}\n", run, scene,
-                   status);
+        fmt::print(stderr, "monkey: run {} of scene {} ended with status {}\n", run, scene, status);
         return false;
     }
     std::filesystem::remove(script);
@@ -232,8 +230,9 @@ int main(int argc, char** argv) {
     const long early = PeakBetween(samples, sixth, sixth + window);
     const long late = PeakBetween(samples, options.minutes - window, options.minutes + 1.0);
     const double growth = early > 0 ? double(late - early) / double(early) : 0.0;
-    fmt::print("monkey: {} scene runs, {} failed; resident memory peak {} KiB at minute {:.1f}, "
-               "{} KiB at the end: {:+.1f} %\n",
-               runs, failures, early, sixth, late, growth * 100.0);
+    fmt::print(
+        "monkey: {} scene runs, {} failed; resident memory peak {} KiB at minute {:.1f}, "
+        "{} KiB at the end: {:+.1f} %\n",
+        runs, failures, early, sixth, late, growth * 100.0);
     return failures == 0 && growth < 0.10 ? 0 : 1;
 }

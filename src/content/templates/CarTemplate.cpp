@@ -55,13 +55,12 @@ struct WheelPlace {
 void BuildWheel(GameObject& root, game::CarController& car, const WheelPlace& place,
                 const VehicleTuning& tuning) {
     const float track = tuning.Number("Wheels", "Track", 1.6f, {0.1f, 10.0f});
-    const float axle =
-        tuning.Number("Wheels", place.front ? "FrontAxle" : "RearAxle", place.front ? 1.3f : -1.3f,
-                      kAxleOffset);
+    const float axle = tuning.Number("Wheels", place.front ? "FrontAxle" : "RearAxle",
+                                     place.front ? 1.3f : -1.3f, kAxleOffset);
     const float radius = tuning.Number("Wheels", "Radius", 0.33f, kWheelRadius);
-    GameObject* object =
-        Child(root, place.name,
-              {place.side * track * 0.5f, tuning.Number("Wheels", "MountHeight", 0, kAxleOffset), axle});
+    GameObject* object = Child(
+        root, place.name,
+        {place.side * track * 0.5f, tuning.Number("Wheels", "MountHeight", 0, kAxleOffset), axle});
     tuning.TuneWheel(*object->AddComponent<engine::WheelCollider>(), {.radius = radius,
                                                                       .mass = 20,
                                                                       .suspensionDistance = 0.2f,
@@ -81,10 +80,10 @@ void BuildWheel(GameObject& root, game::CarController& car, const WheelPlace& pl
     wheel->SteerPercent = place.front ? 1.0f : 0.0f;
     wheel->DriveWheel = !place.front;
     wheel->HandBrakeWheel = !place.front;
-    wheel->MaxBrakeTorque =
-        tuning.Number("Wheels", place.front ? "FrontBrakeTorque" : "RearBrakeTorque", 1500,
-                      kBrakeTorque);
-    wheel->MaxSuspensionWheelAngle = tuning.Number("Wheels", "MaxSuspensionWheelAngle", 0, kAngleDegrees);
+    wheel->MaxBrakeTorque = tuning.Number(
+        "Wheels", place.front ? "FrontBrakeTorque" : "RearBrakeTorque", 1500, kBrakeTorque);
+    wheel->MaxSuspensionWheelAngle =
+        tuning.Number("Wheels", "MaxSuspensionWheelAngle", 0, kAngleDegrees);
     wheel->WheelView = &view->transform();
     car.Wheels.emplace_back(wheel);
 }
@@ -104,7 +103,8 @@ GameObject* Build() {
 
     auto* car = root->AddComponent<game::CarController>();
     car->COM =
-        &Child(*root, "COM", tuning.Vector("Body", "CenterOfMass", {0, 0.3f, 0}, kBodyOffset))->transform();
+        &Child(*root, "COM", tuning.Vector("Body", "CenterOfMass", {0, 0.3f, 0}, kBodyOffset))
+             ->transform();
     car->FirstPersonCameraPos =
         &Child(*root, "FirstPersonCamera", {-0.35f, 1.15f, 0.1f})->transform();
     car->FirstPersonCameraPosTwo =

@@ -64,8 +64,8 @@ GameObject* SpokedWheel(GameObject& parent, const char* name, Vector3 localPosit
 
 game::BikeWheel* BuildWheel(GameObject& root, game::BikeController& bike,
                             const VehicleTuning& tuning, bool front) {
-    const float axle =
-        tuning.Number("Wheels", front ? "FrontAxle" : "RearAxle", front ? 0.7f : -0.7f, kAxleOffset);
+    const float axle = tuning.Number("Wheels", front ? "FrontAxle" : "RearAxle",
+                                     front ? 0.7f : -0.7f, kAxleOffset);
     GameObject* object = Child(root, front ? "FrontWheel" : "RearWheel", {0, 0, axle});
     tuning.TuneWheel(*object->AddComponent<engine::WheelCollider>(), {.radius = 0.31f,
                                                                       .mass = 12,
@@ -239,13 +239,16 @@ GameObject* Build(const char* name, const char* tuningFile) {
     auto* bike = root->AddComponent<game::BikeController>();
     bike->BoxCollider = box;
     bike->COM =
-        &Child(*root, "COM", tuning.Vector("Body", "CenterOfMass", {0, 0.28f, 0}, kBodyOffset))->transform();
-    bike->FrontComPosition = &Child(*root, "FrontComPosition",
-                                    tuning.Vector("Body", "FrontComPosition", {0, 0.2f, 0.35f}, kBodyOffset))
-                                  ->transform();
-    bike->RearComPosition = &Child(*root, "RearComPosition",
-                                   tuning.Vector("Body", "RearComPosition", {0, 0.42f, -0.35f}, kBodyOffset))
-                                 ->transform();
+        &Child(*root, "COM", tuning.Vector("Body", "CenterOfMass", {0, 0.28f, 0}, kBodyOffset))
+             ->transform();
+    bike->FrontComPosition =
+        &Child(*root, "FrontComPosition",
+               tuning.Vector("Body", "FrontComPosition", {0, 0.2f, 0.35f}, kBodyOffset))
+             ->transform();
+    bike->RearComPosition =
+        &Child(*root, "RearComPosition",
+               tuning.Vector("Body", "RearComPosition", {0, 0.42f, -0.35f}, kBodyOffset))
+             ->transform();
     bike->Wheelie.WheeliHit = &Child(*root, "WheeliHit", {0, 0.25f, 0.85f})->transform();
     bike->Wheelie.Root = &Child(*root, "CameraRoot", {0, 1.1f, 0})->transform();
     bike->FirstPersonCameraPos = &Child(*root, "FirstPersonCamera", {0, 1.3f, -0.1f})->transform();

@@ -67,8 +67,7 @@ engine::WheelFrictionCurve VehicleTuning::Friction(const char* name,
     VehicleConfigJson::ReadFloat(section, "extremumSlip", curve.extremumSlip, problems_, kSlip);
     VehicleConfigJson::ReadFloat(section, "extremumValue", curve.extremumValue, problems_, kGrip);
     VehicleConfigJson::ReadFloat(section, "asymptoteSlip", curve.asymptoteSlip, problems_, kSlip);
-    VehicleConfigJson::ReadFloat(section, "asymptoteValue", curve.asymptoteValue, problems_,
-                                 kGrip);
+    VehicleConfigJson::ReadFloat(section, "asymptoteValue", curve.asymptoteValue, problems_, kGrip);
     VehicleConfigJson::ReadFloat(section, "stiffness", curve.stiffness, problems_, kGrip);
     return curve;
 }

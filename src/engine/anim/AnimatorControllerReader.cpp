@@ -98,9 +98,8 @@ bool AnimatorControllerReader::ReadParameters(const nlohmann::json& parameters) 
             return Fail("repeats parameter", parameter.name);
         }
         const nlohmann::json fallback = entry.value("default", nlohmann::json(0.0f));
-        parameter.defaultValue =
-            fallback.is_boolean() ? (fallback.get<bool>() ? 1.0f : 0.0f)
-                               : ReadParameterValue(fallback, "default");
+        parameter.defaultValue = fallback.is_boolean() ? (fallback.get<bool>() ? 1.0f : 0.0f)
+                                                       : ReadParameterValue(fallback, "default");
         controller_.parameters_.push_back(std::move(parameter));
     }
     return true;

@@ -83,8 +83,7 @@ ParsedOptions ParseApplicationOptions(int argc, const char* const* argv, std::os
            "--seed",
            [&options](const std::string& text) {
                if (!ParseSeed(text, options.seed)) {
-                   throw CLI::ValidationError("--seed",
-                                              "expected a whole number from 0 to 2^64-1");
+                   throw CLI::ValidationError("--seed", "expected a whole number from 0 to 2^64-1");
                }
            },
            "Seed of all randomness (0 to 2^64-1), to repeat a run")

@@ -45,10 +45,10 @@ const char* OutputFolderProblem(const std::string& path) {
 
 bool OutputPaths::Check(const ApplicationOptions& options, std::ostream& err) {
     std::vector<NamedPath> outputs;
-    for (NamedPath output : {NamedPath{"--screenshot", options.screenshot},
-                             NamedPath{"--audio-out", options.audioOut},
-                             NamedPath{"--record-input", options.recordInput},
-                             NamedPath{"--telemetry", options.telemetry}}) {
+    for (NamedPath output :
+         {NamedPath{"--screenshot", options.screenshot}, NamedPath{"--audio-out", options.audioOut},
+          NamedPath{"--record-input", options.recordInput},
+          NamedPath{"--telemetry", options.telemetry}}) {
         if (output.path.empty()) {
             continue;
         }

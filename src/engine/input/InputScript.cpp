@@ -347,10 +347,9 @@ InputScript::ParseResult InputScript::Parse(std::string_view text, const InputMa
         return {std::nullopt, std::move(errors)};
     }
     // One sort, not an insertion per line: a long script in reverse order loads as fast.
-    std::stable_sort(script.events_.begin(), script.events_.end(),
-                     [](const TimedInputEvent& a, const TimedInputEvent& b) {
-                         return a.time < b.time;
-                     });
+    std::stable_sort(
+        script.events_.begin(), script.events_.end(),
+        [](const TimedInputEvent& a, const TimedInputEvent& b) { return a.time < b.time; });
     return {std::move(script), {}};
 }
 

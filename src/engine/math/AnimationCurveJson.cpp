@@ -30,8 +30,8 @@ std::optional<Keyframe> KeyFromJson(const nlohmann::json& entry, std::size_t ind
     float numbers[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     for (std::size_t i = 0; i < entry.size(); ++i) {
         if (!entry[i].is_number() || !FitsInFloat(entry[i])) {
-            problem = name + " entry " + std::to_string(i) + " must be a number from -1e6 to 1e6, got " +
-                      JsonValueForLog(entry[i]);
+            problem = name + " entry " + std::to_string(i) +
+                      " must be a number from -1e6 to 1e6, got " + JsonValueForLog(entry[i]);
             return std::nullopt;
         }
         numbers[i] = entry[i].get<float>();

@@ -14,8 +14,8 @@ DataFields::DataFields(std::string file, std::string section)
     : file_(std::move(file)), section_(std::move(section)) {}
 
 DataFields DataFields::In(std::string_view section) const {
-    return DataFields(file_, section_.empty() ? std::string(section)
-                                              : fmt::format("{}.{}", section_, section));
+    return DataFields(
+        file_, section_.empty() ? std::string(section) : fmt::format("{}.{}", section_, section));
 }
 
 const Json* DataFields::Member(const Json& object, std::string_view field) {

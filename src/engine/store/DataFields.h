@@ -20,8 +20,7 @@ public:
 
     bool Number(const Json& object, std::string_view field, float& value, float low,
                 float high) const;
-    bool Integer(const Json& object, std::string_view field, int& value, int low,
-                 int high) const;
+    bool Integer(const Json& object, std::string_view field, int& value, int low, int high) const;
     bool Flag(const Json& object, std::string_view field, bool& value) const;
     bool Text(const Json& object, std::string_view field, std::string& value) const;
     // A text that must be one of `allowed`.

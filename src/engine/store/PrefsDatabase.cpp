@@ -4,8 +4,8 @@
 
 #include <sqlite3.h>
 
-#include <climits>
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <ctime>
 #include <limits>
@@ -233,8 +233,7 @@ PrefsDatabase::OpenOutcome PrefsDatabase::TryOpen(PrefsEntries& entries, bool lo
     }
     const OpenOutcome outcome = Classify(result);
     if (logUnavailable || outcome == OpenOutcome::Damaged) {
-        Log::Error("Cannot open the settings database '{}': {}", file_.string(),
-                   LastError(result));
+        Log::Error("Cannot open the settings database '{}': {}", file_.string(), LastError(result));
     }
     return outcome;
 }
@@ -248,8 +247,8 @@ int PrefsDatabase::Connect(Access access) {
     int result = SQLITE_OK;
     if (access == Access::Immutable) {
         const std::string uri = ImmutableUri(file_);
-        result = sqlite3_open_v2(uri.c_str(), &connection_,
-                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        result = sqlite3_open_v2(uri.c_str(), &connection_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                                 nullptr);
     } else {
         result = sqlite3_open_v2(
             file_.c_str(), &connection_,

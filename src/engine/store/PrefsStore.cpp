@@ -74,9 +74,10 @@ bool PrefsStore::Save() {
         return false;
     }
     if (!written) {
-        Log::Error("{} changes to the settings could not be written to '{}'; they are kept in "
-                   "memory and tried again",
-                   UnsavedChanges(), file_.string());
+        Log::Error(
+            "{} changes to the settings could not be written to '{}'; they are kept in "
+            "memory and tried again",
+            UnsavedChanges(), file_.string());
         return false;
     }
     return database_->Checkpoint();
@@ -115,7 +116,8 @@ bool PrefsStore::WritePending() {
         pendingDeleteAll_ = false;
     }
     // Stops at the first refusal: the disk that refused one write refuses the next.
-    for (auto change = pending_.begin(); change != pending_.end(); change = pending_.erase(change)) {
+    for (auto change = pending_.begin(); change != pending_.end();
+         change = pending_.erase(change)) {
         const bool written = change->second ? database_->Write(change->first, *change->second)
                                             : database_->Delete(change->first);
         if (!written) {

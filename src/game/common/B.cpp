@@ -88,10 +88,10 @@ const nlohmann::json& Member(const nlohmann::json& json, const char* name) {
 
 game::Settings B::FromJson(const nlohmann::json& json) {
     const engine::DataFields fields(kSettingsFile);
-    return {ReadGameSettings(fields.In("GameSettings"), Member(json, "GameSettings")),
-            ReadResourcesSettings(fields.In("ResourcesSettings"),
-                                  Member(json, "ResourcesSettings")),
-            ReadLayerSettings(fields.In("LayerSettings"), Member(json, "LayerSettings"))};
+    return {
+        ReadGameSettings(fields.In("GameSettings"), Member(json, "GameSettings")),
+        ReadResourcesSettings(fields.In("ResourcesSettings"), Member(json, "ResourcesSettings")),
+        ReadLayerSettings(fields.In("LayerSettings"), Member(json, "LayerSettings"))};
 }
 
 game::Settings& B::Settings() {

@@ -96,13 +96,13 @@ void VehicleConfigJson::ReadFloats(const nlohmann::json& json, const char* name,
         return;
     }
     std::vector<float> read;
-    const bool fits = engine::ReadJsonValue(*member, read) && read.size() >= minimumCount &&
-                      std::all_of(read.begin(), read.end(),
-                                  [range](float item) { return InRange(item, range); });
+    const bool fits =
+        engine::ReadJsonValue(*member, read) && read.size() >= minimumCount &&
+        std::all_of(read.begin(), read.end(), [range](float item) { return InRange(item, range); });
     if (!fits) {
-        problems.push_back(fmt::format("{} = {} (expected at least {} numbers from {} to {})",
-                                       name, engine::JsonValueForLog(*member), minimumCount,
-                                       range.low, range.high));
+        problems.push_back(fmt::format("{} = {} (expected at least {} numbers from {} to {})", name,
+                                       engine::JsonValueForLog(*member), minimumCount, range.low,
+                                       range.high));
         return;
     }
     value = std::move(read);
@@ -137,8 +137,8 @@ void VehicleConfigJson::Read(const nlohmann::json& json, EngineConfig& config,
     ReadFloat(json, "RPMToPrevGearDiff", config.RPMToPrevGearDiff, problems, kRpm);
     // The engine's speed is spread between the two: they must leave room between them.
     if (config.MinRPM >= config.MaxRPM) {
-        problems.push_back(fmt::format("MinRPM = {} (expected below MaxRPM = {})", config.MinRPM,
-                                       config.MaxRPM));
+        problems.push_back(
+            fmt::format("MinRPM = {} (expected below MaxRPM = {})", config.MinRPM, config.MaxRPM));
         config.MinRPM = minRpmBefore;
         config.MaxRPM = maxRpmBefore;
     }

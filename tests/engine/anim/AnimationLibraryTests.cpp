@@ -57,9 +57,7 @@ TEST_F(AnimationFolder, NamesThatLeaveTheFolderAreRefusedUnopened) {
 }
 
 TEST_F(AnimationFolder, AFileOverTheDataFileLimitIsRefusedUnread) {
-    {
-        std::ofstream(assets_ / "anim" / "huge.json") << kClip;
-    }
+    { std::ofstream(assets_ / "anim" / "huge.json") << kClip; }
     std::filesystem::resize_file(assets_ / "anim" / "huge.json", 65ull * 1024 * 1024);
     engine::LogCapture log;
     EXPECT_EQ(world_.runtime().Service<engine::AnimationLibrary>().LoadClip("huge"), nullptr);

@@ -141,9 +141,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadClipCase{"LengthAsText",
                     {{"length", "long"}, {"poses", OneKey({{"Head", {0, 0, 0}}})}},
                     "'length' is \"long\""},
-        BadClipCase{"HugeKeyTime",
-                    {{"length", 1}, {"poses", {{{"time", 1e39}, {"bones", {{"Head", {0, 0, 0}}}}}}}},
-                    "'time' is 1e+39"},
+        BadClipCase{
+            "HugeKeyTime",
+            {{"length", 1}, {"poses", {{{"time", 1e39}, {"bones", {{"Head", {0, 0, 0}}}}}}}},
+            "'time' is 1e+39"},
         BadClipCase{"HugeRotation",
                     {{"length", 1}, {"poses", OneKey({{"Head", {1e300, 0, 0}}})}},
                     "'Head' is 1e+300"},

@@ -82,8 +82,7 @@ TEST(ApplicationOptions, BadOptionsStopWithAMessageAndNonZeroStatus) {
           // NaN passes a plain positive check, and a run of NaN seconds never ends.
           std::vector<const char*>{"--seconds", "nan"},
           std::vector<const char*>{"--seconds", "inf"},
-          std::vector<const char*>{"--seconds", "-nan"},
-          std::vector<const char*>{"--seconds", "0"},
+          std::vector<const char*>{"--seconds", "-nan"}, std::vector<const char*>{"--seconds", "0"},
           std::vector<const char*>{"--screenshot-every", "nan", "shots"},
           std::vector<const char*>{"--screenshot-every", "inf", "shots"},
           // A negative seed would wrap around to 2^64-1 without a word.

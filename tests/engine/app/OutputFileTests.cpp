@@ -134,7 +134,9 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       "is not a regular file"},
         RefusedOutput{"TelemetryIntoAPipe",
-                      [](const Setting& s) { return Headless({"--telemetry", s.fifo}); },
+                      [](const Setting& s) {
+                          return Headless({"--telemetry", s.fifo});
+                      },
                       "is not a regular file"},
         RefusedOutput{"AudioIntoADevice",
                       [](const Setting& s) {
@@ -144,10 +146,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "is not a regular file"},
         RefusedOutput{"ScreenshotOverADevice",
                       [](const Setting& s) {
-                          return s.device.empty()
-                                     ? std::vector<std::string>{}
-                                     : std::vector<std::string>{"--frames", "1", "--screenshot",
-                                                                s.device};
+                          return s.device.empty() ? std::vector<std::string>{}
+                                                  : std::vector<std::string>{
+                                                        "--frames", "1", "--screenshot", s.device};
                       },
                       "is not a regular file"},
         RefusedOutput{"RecordingIntoAFolder",
