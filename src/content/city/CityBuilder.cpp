@@ -35,11 +35,13 @@ using engine::Vector3;
 constexpr float kCellSize = 120.0f;
 // Beyond this a cell drops its markings, kerbs, roof details and fences.
 constexpr float kCellFarDistance = 220.0f;
-constexpr float kPropCullDistance = 190.0f;
-constexpr float kTreeCullDistance = 260.0f;
+// Props fade into the fog and drop out: far enough that none is seen to go,
+// near enough that a software rasterizer is not handed thousands of them.
+constexpr float kPropCullDistance = 150.0f;
+constexpr float kTreeCullDistance = 170.0f;
+constexpr float kBenchCullDistance = 70.0f;
 constexpr float kOutskirtsReach = 1600.0f;
 constexpr float kPatchThickness = 0.1f;
-constexpr float kPatchStep = 0.015f;
 constexpr float kLampLightRange = 18.0f;
 constexpr float kPointAhead = 2.5f;
 
@@ -109,26 +111,46 @@ private:
         light->shadows = engine::LightShadows::Soft;
     }
 
+    // Each cell draws in two parts: what lies flat (roads, markings, sidewalks,
+    // ground) casts no shadow, so the shadow pass only meets what stands up.
     void BuildCells() {
         CityCellGrid grid(layout_->bounds.Expanded(4.0f), kCellSize);
         CityStaticGeometry(*layout_, grid).LayAll();
         GameObject* cells = Group("Cells");
+        const std::vector<CitySurface> flat = {CitySurface::Asphalt, CitySurface::Marking,
+                                               CitySurface::Pavement, CitySurface::Ground};
+        const std::vector<CitySurface> standing = {CitySurface::Facade, CitySurface::Roof,
+                                                   CitySurface::Concrete};
         for (CityCellGrid::Cell& cell : grid.cells()) {
-            std::shared_ptr<engine::Mesh> nearMesh = cell.nearBatch.Build();
-            if (!nearMesh) {
+            if (cell.nearBatch.empty()) {
                 continue;
             }
             const std::string name =
                 "CityCell-" + std::to_string(cell.column) + "-" + std::to_string(cell.row);
             GameObject* object = Child(name.c_str(), cells);
             object->transform().SetPosition(cell.origin);
-            auto* renderer = object->AddComponent<engine::LodMeshRenderer>();
-            renderer->SetSharedMesh(nearMesh);
-            renderer->SetSharedMaterials(materials_.surfaces);
-            renderer->SetFarMesh(cell.farBatch.Build());
-            renderer->farDistance = kCellFarDistance;
+            AddCellPart(object, "Flat", cell, flat)->shadowCastingMode =
+                engine::ShadowCastingMode::Off;
+            AddCellPart(object, "Standing", cell, standing);
             BuildCellSolids(cell, object);
         }
+    }
+
+    engine::LodMeshRenderer* AddCellPart(GameObject* cellObject, const char* name,
+                                         const CityCellGrid::Cell& cell,
+                                         const std::vector<CitySurface>& surfaces) {
+        GameObject* part = Child(name, cellObject);
+        auto* renderer = part->AddComponent<engine::LodMeshRenderer>();
+        std::shared_ptr<engine::Mesh> nearMesh = cell.nearBatch.Build(surfaces);
+        renderer->SetSharedMesh(nearMesh ? nearMesh : std::make_shared<engine::Mesh>());
+        std::vector<std::shared_ptr<engine::Material>> materials;
+        for (CitySurface surface : surfaces) {
+            materials.push_back(materials_.surfaces[static_cast<size_t>(surface)]);
+        }
+        renderer->SetSharedMaterials(std::move(materials));
+        renderer->SetFarMesh(cell.farBatch.Build(surfaces));
+        renderer->farDistance = kCellFarDistance;
+        return renderer;
     }
 
     static void BuildCellSolids(CityCellGrid::Cell& cell, GameObject* object) {
@@ -172,9 +194,8 @@ private:
     // slab of its own kind over the block.
     void BuildPatches() {
         GameObject* group = Group("GroundPatches");
-        for (size_t i = 0; i < layout_->patches.size(); ++i) {
-            const CityGroundPatch& patch = layout_->patches[i];
-            const float top = layout_->kerbHeight + kPatchStep * static_cast<float>(i % 4 + 1);
+        for (const CityGroundPatch& patch : layout_->patches) {
+            const float top = patch.top;
             GameObject* object = Child("GroundPatch", group);
             const Vector2 centre = patch.area.Center();
             object->transform().SetPosition({centre.x, top - 0.5f * kPatchThickness, centre.y});
@@ -209,7 +230,7 @@ private:
                     break;
                 }
                 case PropKind::Bench:
-                    Place("Bench", bench, prop, group, kPropCullDistance);
+                    Place("Bench", bench, prop, group, kBenchCullDistance);
                     break;
                 case PropKind::ParkedCar:
                     Place("ParkedCar", cars[static_cast<size_t>(prop.variant) % cars.size()], prop,

@@ -69,23 +69,36 @@ bool CityMeshBatch::empty() const {
 }
 
 std::shared_ptr<engine::Mesh> CityMeshBatch::Build() const {
-    if (empty()) {
+    std::vector<CitySurface> all;
+    for (int surface = 0; surface < kSurfaces; ++surface) {
+        all.push_back(static_cast<CitySurface>(surface));
+    }
+    return Build(all);
+}
+
+std::shared_ptr<engine::Mesh> CityMeshBatch::Build(const std::vector<CitySurface>& surfaces) const {
+    const bool anything = std::any_of(surfaces.begin(), surfaces.end(), [&](CitySurface surface) {
+        return builders_[static_cast<size_t>(surface)].vertexCount() > 0;
+    });
+    if (!anything) {
         return nullptr;
     }
+    const int count = static_cast<int>(surfaces.size());
     std::vector<Vector3> positions;
     std::vector<Vector3> normals;
     std::vector<Vector2> uvs;
     std::vector<engine::Color32> colors;
-    std::vector<std::vector<uint32_t>> triangles(kSurfaces);
-    for (int surface = 0; surface < kSurfaces; ++surface) {
-        const std::shared_ptr<engine::Mesh> part = builders_[static_cast<size_t>(surface)].Build();
+    std::vector<std::vector<uint32_t>> triangles(surfaces.size());
+    for (int slot = 0; slot < count; ++slot) {
+        const std::shared_ptr<engine::Mesh> part =
+            builders_[static_cast<size_t>(surfaces[static_cast<size_t>(slot)])].Build();
         const auto offset = static_cast<uint32_t>(positions.size());
         positions.insert(positions.end(), part->vertices().begin(), part->vertices().end());
         normals.insert(normals.end(), part->normals().begin(), part->normals().end());
         uvs.insert(uvs.end(), part->uv().begin(), part->uv().end());
         colors.insert(colors.end(), part->colors().begin(), part->colors().end());
         for (uint32_t index : part->GetTriangles(0)) {
-            triangles[static_cast<size_t>(surface)].push_back(index + offset);
+            triangles[static_cast<size_t>(slot)].push_back(index + offset);
         }
     }
     auto mesh = std::make_shared<engine::Mesh>();
@@ -93,8 +106,8 @@ std::shared_ptr<engine::Mesh> CityMeshBatch::Build() const {
     mesh->SetNormals(std::move(normals));
     mesh->SetUVs(std::move(uvs));
     mesh->SetColors(std::move(colors));
-    for (int surface = 0; surface < kSurfaces; ++surface) {
-        mesh->SetTriangles(std::move(triangles[static_cast<size_t>(surface)]), surface);
+    for (int slot = 0; slot < count; ++slot) {
+        mesh->SetTriangles(std::move(triangles[static_cast<size_t>(slot)]), slot);
     }
     mesh->RecalculateBounds();
     return mesh;

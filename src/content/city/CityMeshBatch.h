@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace content {
 
@@ -47,6 +48,9 @@ public:
     bool empty() const;
     // Null when nothing was added.
     std::shared_ptr<engine::Mesh> Build() const;
+    // Only the given surfaces, one sub-mesh each in the order given; null when
+    // none of them has anything.
+    std::shared_ptr<engine::Mesh> Build(const std::vector<CitySurface>& surfaces) const;
 
 private:
     MeshBuilder& Builder(CitySurface surface) {

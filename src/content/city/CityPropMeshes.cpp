@@ -73,9 +73,10 @@ CityPropModel CityPropMeshes::TrafficLight(const CityMaterials& m) {
 }
 
 CityPropModel CityPropMeshes::Tree(const CityMaterials& m) {
-    return {Assemble({{ProceduralMeshes::Cylinder(0.18f, 2.6f, 7), {0, 1.3f, 0}, 0},
-                      {ProceduralMeshes::Sphere(1.9f, 9, 6), {0, 3.9f, 0}, 1},
-                      {ProceduralMeshes::Sphere(1.3f, 8, 5), {0.6f, 5.0f, 0.3f}, 1}}),
+    // Few faces: the city has well over a thousand of them.
+    return {Assemble({{ProceduralMeshes::Cylinder(0.18f, 2.6f, 6), {0, 1.3f, 0}, 0},
+                      {ProceduralMeshes::Sphere(1.9f, 7, 4), {0, 3.9f, 0}, 1},
+                      {ProceduralMeshes::Sphere(1.3f, 6, 4), {0.6f, 5.0f, 0.3f}, 1}}),
             {m.bark, m.leaves}};
 }
 

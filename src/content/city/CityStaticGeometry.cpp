@@ -22,7 +22,6 @@ constexpr float kPavementTile = 2.0f;
 constexpr float kAsphaltTile = 8.0f;
 constexpr float kParapetHeight = 0.9f;
 constexpr float kParapetThickness = 0.35f;
-constexpr float kPatchStep = 0.015f;
 constexpr float kFencePostSpacing = 2.5f;
 
 const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
@@ -179,13 +178,11 @@ void CityStaticGeometry::LayBlocks() {
 }
 
 void CityStaticGeometry::LayPatches() {
-    for (size_t i = 0; i < layout_.patches.size(); ++i) {
-        const CityGroundPatch& patch = layout_.patches[i];
+    for (const CityGroundPatch& patch : layout_.patches) {
         CityCellGrid::Cell& cell = grid_.At(patch.area.Center());
-        const float top = layout_.kerbHeight + kPatchStep * static_cast<float>(i % 4 + 1);
         for (CityMeshBatch* batch : {&cell.nearBatch, &cell.farBatch}) {
             batch->SetColor(SurfaceColor(patch.surface));
-            batch->Top(CitySurface::Ground, patch.area.min, patch.area.max, top, 4.0f);
+            batch->Top(CitySurface::Ground, patch.area.min, patch.area.max, patch.top, 4.0f);
         }
     }
 }
