@@ -5,6 +5,7 @@
 #include "content/city/CityParameters.h"
 #include "content/scenes/PlayerVehicleSetup.h"
 #include "content/scenes/RideRig.h"
+#include "content/scenes/TrackOnFoot.h"
 #include "content/templates/CarTemplate.h"
 #include "content/templates/GroundDetectionTemplate.h"
 #include "content/templates/MotorcycleTemplate.h"
@@ -62,6 +63,7 @@ void BuildCityScene(bool dusk) {
         MotorcycleTemplate().name());
     CreateGameController(player);
     RideRig::Build();
+    TrackOnFoot::Place(motorcycle);
 }
 
 }  // namespace
