@@ -4,6 +4,8 @@
 #include "content/art/ProceduralMeshes.h"
 #include "content/art/ProceduralTextures.h"
 #include "content/scenes/PlayerVehicleSetup.h"
+#include "content/scenes/TestTrackYard.h"
+#include "content/scenes/TrackOnFoot.h"
 #include "content/scenes/TrackRiderHead.h"
 #include "content/templates/CarTemplate.h"
 #include "content/templates/GroundDetectionTemplate.h"
@@ -196,6 +198,7 @@ void BuildTestTrackScene(engine::Scene&) {
     BuildSkidPad();
     BuildSurfacePatches();
     BuildObstacles();
+    BuildTestTrackYard();
     GameObject* car = engine::Object::Instantiate(CarTemplate(), Vector3(0, 0.6f, 0),
                                                   engine::Quaternions::identity);
     // The motorcycle and the bicycle stand beside the car; the player rides the motorcycle
@@ -211,6 +214,7 @@ void BuildTestTrackScene(engine::Scene&) {
     CreateGameController(player);
     BuildLightAndCamera();
     engine::Object::Instantiate(RideHudTemplate());
+    TrackOnFoot::Place(motorcycle);
 }
 
 }  // namespace content
