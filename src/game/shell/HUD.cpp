@@ -117,8 +117,7 @@ void HUD::Scale(engine::RectTransform& element, engine::Vector3 from, float fact
     if (!std::isfinite(factor)) {
         return;
     }
-    element.SetLocalScale({Scaled(from.x, factor), Scaled(from.y, factor),
-                           element.localScale().z});
+    element.SetLocalScale({Scaled(from.x, factor), Scaled(from.y, factor), element.localScale().z});
 }
 
 engine::RectTransform* HUD::EditableUnder(engine::GameObject* pressed) const {
@@ -164,8 +163,7 @@ bool HUD::IsOnSurface(const engine::RectTransform& element) const {
     }
     const engine::Rect area = parent->rect();
     const engine::Vector3 at = element.localPosition();
-    return at.x >= area.xMin() && at.x <= area.xMax() && at.y >= area.yMin() &&
-           at.y <= area.yMax();
+    return at.x >= area.xMin() && at.x <= area.xMax() && at.y >= area.yMin() && at.y <= area.yMax();
 }
 
 void HUD::SaveOriginalState() {
