@@ -303,6 +303,15 @@ TEST(TestTrackSound, RollingRisesWithSpeed) {
     EXPECT_EQ(SoundOf(*track.bike).WheelsEffectSourceRef->clip->name(), "RollAsphalt");
 }
 
+// Power where the tyre squeal sings at any of its pitches (0.7 to 1.2 of 1.25 kHz).
+double SquealBand(std::span<const float> sound) {
+    double power = 0.0;
+    for (double frequency = 850.0; frequency <= 1550.0; frequency += 25.0) {
+        power += PowerAt(sound, frequency);
+    }
+    return power;
+}
+
 TEST(TestTrackSound, AWheelSlidingOnTheSkidPadSkids) {
     SoundTrack track;
     ASSERT_NE(track.bike, nullptr);
@@ -313,7 +322,7 @@ TEST(TestTrackSound, AWheelSlidingOnTheSkidPadSkids) {
     Cruise(track, 10.0f, 0.5);
     track.mixed.clear();
     Cruise(track, 10.0f, 0.3);
-    const double rolling = PowerAt(track.mixed, 1250.0);
+    const double rolling = SquealBand(track.mixed);
     track.mixed.clear();
     game::VehicleSFX::GroundSound* asphalt = nullptr;
     bool skidded = false;
@@ -329,7 +338,13 @@ TEST(TestTrackSound, AWheelSlidingOnTheSkidPadSkids) {
     }
     EXPECT_TRUE(skidded) << "the skid clip took over from rolling";
     // The squeal sings round 1.3 kHz, where rolling at the same speed is quiet.
-    EXPECT_GT(PowerAt(track.mixed, 1250.0), 5.0 * rolling);
+    EXPECT_GT(SquealBand(track.mixed), 5.0 * rolling);
+    // Rolling straight again, the squeal is gone.
+    track.bike->transform().SetRotation(engine::Quaternions::identity);
+    Cruise(track, 10.0f, 1.0);
+    track.mixed.clear();
+    Cruise(track, 10.0f, 0.3);
+    EXPECT_LT(SquealBand(track.mixed), 2.0 * rolling);
 }
 
 TEST(TestTrackSound, WindOnlyAboveTwentyMetresASecond) {
