@@ -62,12 +62,6 @@ game::HUD* BuildHudEditor(GameObject* canvas,
     GameObject* surface = ui.Stretched("HudEditor", canvas);
     surface->AddComponent<engine::Image>()->color = kSurfaceColor;
     auto* hud = surface->AddComponent<game::HUD>();
-    for (engine::RectTransform* live : liveControls) {
-        if (live != nullptr) {
-            EditableCopy(ui, surface, *live, *hud);
-        }
-    }
-
     GameObject* bar = ui.Panel("Toolbar", surface,
                                {.anchor = {0.5f, 1.0f},
                                 .pivot = {0.5f, 1.0f},
@@ -82,6 +76,13 @@ game::HUD* BuildHudEditor(GameObject* canvas,
     translator->AddText(ui.Label("Hint", bar, {.offset = {0, 25}, .size = {1100, 44}}, "", 28,
                                  TextAnchor::MiddleCenter),
                         "hud.hint");
+    // The copies come after the toolbar, so they are drawn over it and can always be taken
+    // back from under it.
+    for (engine::RectTransform* live : liveControls) {
+        if (live != nullptr) {
+            EditableCopy(ui, surface, *live, *hud);
+        }
+    }
     engine::Ref<game::HUD> editor(hud);
     engine::Ref<GameObject> shown(surface);
     ToolButton(ui, bar, *translator, -420, "hud.save", [editor]() {

@@ -9,6 +9,7 @@
 #include "engine/store/Paths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiWorld.h"
 
 #include <algorithm>
 #include <cmath>
@@ -196,6 +197,8 @@ bool HUD::Load() {
         return false;
     }
     Apply(*data);
+    // Whether a control is on the screen is judged on the screen's current size.
+    engine::UiWorld::Get().RefreshLayout();
     for (const auto& element : RectTransform) {
         if (element && !IsOnSurface(*element)) {
             engine::Log::Warning("{} puts '{}' off the screen; the default layout is used",
