@@ -7,7 +7,6 @@
 #include "game/character/CharacterTelemetry.h"
 #include "game/character/Crouch.h"
 #include "game/character/IKPerson.h"
-#include "game/character/InteractionVehicle.h"
 #include "game/character/Intermediary.h"
 #include "game/character/Play.h"
 #include "game/character/ThirdPersonCamera.h"
@@ -55,15 +54,16 @@ private:
             }
             co_return;
         }
-        auto* trigger = Vehicle ? Vehicle->GetComponentInChildren<game::TriggerVehicle>() : nullptr;
+        // The seat of whatever the player drives by now (the next-car key may have moved it).
+        game::PlayerController* player = game::PlayerController::Instance();
+        game::VehicleController* driven =
+            player != nullptr && player->Vehicle() != nullptr ? player->Vehicle() : Vehicle.get();
+        auto* trigger =
+            driven != nullptr ? driven->GetComponentInChildren<game::TriggerVehicle>() : nullptr;
         if (trigger == nullptr || !Mediator) {
             co_return;
         }
-        trigger->BindTo(*Mediator);
-        Mediator->VehicleInteraction();
-        if (game::InteractionVehicle* driver = Mediator->InteractionVehicle.get()) {
-            driver->CompleteEntry();
-        }
+        Mediator->SeatOn(*trigger);
     }
 };
 

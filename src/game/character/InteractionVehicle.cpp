@@ -1,5 +1,6 @@
 #include "game/character/InteractionVehicle.h"
 
+#include "game/character/CharacterKeys.h"
 #include "game/character/IKPerson.h"
 #include "game/character/Porta.h"
 #include "game/character/ThirdPersonController.h"
@@ -103,6 +104,10 @@ void InteractionVehicle::SetWalking(bool walking) {
     }
     if (PlayerInput) {
         PlayerInput->SetEnabled(walking);
+    }
+    // Riding, the vehicle's own keys are read instead.
+    if (auto* keys = GetComponent<CharacterKeys>()) {
+        keys->SetEnabled(walking);
     }
 }
 

@@ -216,7 +216,8 @@ void Intermediary::TryEnterCar() {
     ShowButtonVehicle(false);
     InteractionVehicle->EnterVehicle();
     auto* car = dynamic_cast<game::CarController*>(VehicleController.get());
-    if (PlayerControllerForCar && car != nullptr) {
+    // A player already driving this vehicle keeps it (and its running engine).
+    if (PlayerControllerForCar && car != nullptr && PlayerControllerForCar->Vehicle() != car) {
         PlayerControllerForCar->EnterInCar(car);
     }
     VehicleController->Wheelie.ButtonWheeli = false;
@@ -231,9 +232,23 @@ void Intermediary::OnExitFromCar() {
     InteractionVehicle->ExitVehicle();
     // After a fall the player controller keeps the vehicle; the fall handles the character.
     if (!ia && PlayerControllerForCar) {
-        PlayerControllerForCar->ExitFromCar();
+        // A player the scene put on the vehicle was not entered through the
+        // controller, and is let go all the same.
+        if (PlayerControllerForCar->CanExitFromCar()) {
+            PlayerControllerForCar->ExitFromCar();
+        } else {
+            PlayerControllerForCar->Uninitialize();
+        }
     }
     ia = false;
+}
+
+void Intermediary::SeatOn(game::TriggerVehicle& trigger) {
+    trigger.BindTo(*this);
+    VehicleInteraction();
+    if (InteractionVehicle && Riding()) {
+        InteractionVehicle->CompleteEntry();
+    }
 }
 
 void Intermediary::RagdoolBike() {

@@ -27,6 +27,7 @@ class InteractionVehicle;
 class Play;
 class PlayerController;
 class ThirdPersonCamera;
+class TriggerVehicle;
 class ThirdPersonController;
 class VehicleController;
 class VelmoInputs;
@@ -80,6 +81,9 @@ public:
     void VehicleInteraction();
     void TryEnterCar();
     void OnExitFromCar();
+    // Seats the character on the vehicle of `trigger` at once, as a scene
+    // that starts riding does; the player keeps the vehicle it already drives.
+    void SeatOn(game::TriggerVehicle& trigger);
     // The rider is thrown off.
     void RagdoolBike();
     // Offers or withdraws the enter/exit button.

@@ -122,9 +122,6 @@ void TriggerVehicle::BindTo(game::Intermediary& mediator) {
     }
     VehicleController->Wheelie.Intermediary = &mediator;
     Character = mediator.Animator;
-    if (WhichVehicle == "Bike") {
-        VehicleController->FirstPersonCameraPos = mediator.FirstPerson;
-    }
 }
 
 void TriggerVehicle::OnTriggerExit(engine::Collider& other) {
