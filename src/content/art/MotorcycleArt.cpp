@@ -251,13 +251,13 @@ ModelBuilder MotorcycleArt::Steering(const TwoWheelerLook& look) {
                      {.position = OnBar(look, side * 0.23f) + Vector3(0, 0.01f, 0.02f)});
         // Mirrors on stalks, their glass facing the rider.
         const Vector3 stalkFoot = OnBar(look, side * 0.22f) + Vector3(0, 0.01f, 0);
-        const Vector3 head = stalkFoot + Vector3(side * 0.09f, 0.20f, 0.03f);
+        const Vector3 head = stalkFoot + Vector3(side * 0.08f, 0.15f, 0.03f);
         steering.AddTube(stalkFoot, head, 0.006f, chrome, 6);
         steering.Add(*ProceduralMeshes::BevelledBox({0.12f, 0.065f, 0.025f}, 0.01f),
                      ArtMaterials::Plastic(palette::kPaintBlack),
                      {.position = head + Vector3(side * 0.03f, 0.02f, 0.0f),
                       .rotation = engine::Euler(0, side * 10.0f, 0)});
-        steering.Add(*ProceduralMeshes::Box({0.105f, 0.05f, 0.004f}), chrome,
+        steering.Add(*ProceduralMeshes::Box({0.105f, 0.05f, 0.004f}), ArtMaterials::Glass(),
                      {.position = head + Vector3(side * 0.03f, 0.02f, -0.013f),
                       .rotation = engine::Euler(0, side * 10.0f, 0)});
     }

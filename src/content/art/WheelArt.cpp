@@ -100,8 +100,8 @@ void WheelArt::CastMotorcycleWheel(ModelBuilder& part, Vector3 centre, const Siz
                                    int spokes, bool twinDiscs, bool sprocket) {
     const float rim = size.radius * size.rimShare;
     AddTyre(part, centre, size);
-    const auto alloy = ArtMaterials::Metal(palette::kPaintBlack);
-    AddRimHoop(part, centre, rim, size.width * 0.9f, 0.02f, alloy);
+    const auto alloy = ArtMaterials::Metal({0.20f, 0.20f, 0.22f, 1.0f});
+    AddRimHoop(part, centre, rim, size.width * 0.9f, 0.02f, ArtMaterials::Metal(palette::kChrome));
     // Cast spokes in pairs, slightly apart, like a sports wheel's split spokes.
     AddBarSpokes(part, centre, spokes, 0.05f, rim - 0.015f, {0.022f, 0.0f, 0.016f}, 0.0f, alloy);
     AddLathed(part, {{0.0f, -0.07f}, {0.055f, -0.07f}, {0.055f, -0.07f}, {0.055f, 0.07f},

@@ -182,6 +182,9 @@ void BuildLightAndCamera() {
     sun->transform().SetRotation(engine::Euler(45.0f, -30.0f, 0.0f));
     auto* light = sun->AddComponent<engine::Light>(engine::LightType::Directional);
     light->shadows = engine::LightShadows::Soft;
+    // A warm late-morning sun.
+    light->color = {1.0f, 0.95f, 0.86f, 1.0f};
+    light->intensity = 1.5f;
     BuildPlayerCamera();
 }
 

@@ -15,9 +15,11 @@ struct RenderSettings {
     Color skyGroundColor{0.36f, 0.35f, 0.33f, 1.0f};
     float sunDiscSize = 0.9995f;
 
-    // Ambient light from above and from below, blended by surface normal.
-    Color ambientSkyColor{0.42f, 0.48f, 0.58f, 1.0f};
-    Color ambientGroundColor{0.22f, 0.20f, 0.18f, 1.0f};
+    // Ambient light from above (the sky's, cool) and from below (the ground's
+    // bounce, warm), blended by surface normal. Like every colour here these
+    // are display colours; lit surfaces are shaded in linear light.
+    Color ambientSkyColor{0.50f, 0.56f, 0.66f, 1.0f};
+    Color ambientGroundColor{0.36f, 0.32f, 0.27f, 1.0f};
 
     bool fog = true;
     FogMode fogMode = FogMode::ExponentialSquared;
