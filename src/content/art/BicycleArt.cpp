@@ -68,9 +68,9 @@ ModelBuilder BicycleArt::Body(const TwoWheelerLook& look) {
     const Vector3 postTop = kSeatCluster + Vector3(0, 0.13f, -0.04f);
     body.AddTube(kSeatCluster, postTop, 0.013f, chrome, 10);
     const auto saddle = ArtMaterials::Plastic({0.12f, 0.09f, 0.07f, 1.0f});
-    body.Add(*ProceduralMeshes::RoundedBox({0.16f, 0.05f, 0.16f}, 0.024f, 3), saddle,
+    body.Add(*ProceduralMeshes::RoundedBox({0.16f, 0.05f, 0.16f}, 0.024f, 2), saddle,
              {.position = postTop + Vector3(0, 0.03f, -0.03f)});
-    body.Add(*ProceduralMeshes::RoundedBox({0.06f, 0.04f, 0.14f}, 0.018f, 3), saddle,
+    body.Add(*ProceduralMeshes::RoundedBox({0.06f, 0.04f, 0.14f}, 0.018f, 2), saddle,
              {.position = postTop + Vector3(0, 0.03f, 0.09f)});
     // The chain on the right, from the chain ring to the sprocket.
     const auto chain = ArtMaterials::Metal({0.18f, 0.17f, 0.16f, 1.0f});

@@ -112,7 +112,7 @@ void AddTrim(ModelBuilder& body, const CarLook& look) {
                 const Vector3 a{side * (kHalfWidth + 0.01f), g + arch[i].y, arch[i].x};
                 const Vector3 b{side * (kHalfWidth + 0.01f), g + arch[i + 1].y, arch[i + 1].x};
                 const Vector2 out = arch[i] + arch[i + 1] - Vector2(2.0f * axle, 2.0f * look.wheelRadius * 0.95f);
-                body.AddBeam(a, b, {0.05f, 0.05f}, trim, engine::Normalized(Vector3(0, out.y, out.x)));
+                body.AddBeam(a, b, {0.045f, 0.025f}, trim, engine::Normalized(Vector3(0, out.y, out.x)));
             }
         }
     }

@@ -54,14 +54,14 @@ void AddSidePanel(ModelBuilder& part, const std::vector<Vector2>& outline, float
 
 void AddBall(ModelBuilder& part, Vector3 at, float radius,
              const std::shared_ptr<engine::Material>& material) {
-    part.Add(*ProceduralMeshes::Sphere(radius, 8, 6), material, {.position = at});
+    part.Add(*ProceduralMeshes::Sphere(radius, 6, 4), material, {.position = at});
 }
 
 // A bent pipe through the points, with a ball at each bend.
 void AddPipe(ModelBuilder& part, const std::vector<Vector3>& points, float radius,
              const std::shared_ptr<engine::Material>& material) {
     for (size_t i = 0; i + 1 < points.size(); ++i) {
-        part.AddTube(points[i], points[i + 1], radius, material, 10);
+        part.AddTube(points[i], points[i + 1], radius, material, 8);
         if (i > 0) {
             AddBall(part, points[i], radius, material);
         }
@@ -83,7 +83,7 @@ void AddEngine(ModelBuilder& body) {
     body.Add(*ProceduralMeshes::BevelledBox({0.34f, 0.20f, 0.17f}, 0.02f), dark,
              {.position = block, .rotation = lean});
     for (float step : {-0.06f, -0.02f, 0.02f, 0.06f}) {
-        body.Add(*ProceduralMeshes::BevelledBox({0.37f, 0.014f, 0.19f}, 0.005f), casing,
+        body.Add(*ProceduralMeshes::Box({0.37f, 0.014f, 0.19f}), casing,
                  {.position = block + up * step, .rotation = lean});
     }
     body.Add(*ProceduralMeshes::BevelledBox({0.34f, 0.08f, 0.17f}, 0.02f), casing,
@@ -97,7 +97,7 @@ void AddEngine(ModelBuilder& body) {
     body.Add(*ProceduralMeshes::Cylinder(0.085f, 0.03f, 16), chrome,
              {.position = {0.16f, -0.01f, -0.02f}, .rotation = acrossX});
     // Sprocket cover, left, and the radiator ahead of the cylinders.
-    body.Add(*ProceduralMeshes::BevelledBox({0.03f, 0.10f, 0.12f}, 0.01f), dark,
+    body.Add(*ProceduralMeshes::Box({0.03f, 0.10f, 0.12f}), dark,
              {.position = {-0.16f, 0.05f, -0.09f}});
     body.Add(*ProceduralMeshes::BevelledBox({0.36f, 0.26f, 0.04f}, 0.01f),
              ArtMaterials::Matte(palette::kPaintBlack),
@@ -145,7 +145,7 @@ void AddFrame(ModelBuilder& body, const TwoWheelerLook& look) {
         // Footpegs with their heel plates, the gear lever on the left, the brake pedal on the right.
         body.AddTube({side * 0.12f, 0.03f, -0.10f}, {side * 0.23f, 0.03f, -0.10f}, 0.013f,
                      ArtMaterials::Rubber());
-        body.Add(*ProceduralMeshes::BevelledBox({0.01f, 0.14f, 0.09f}, 0.004f),
+        body.Add(*ProceduralMeshes::Box({0.01f, 0.14f, 0.09f}),
                  ArtMaterials::Metal(palette::kChrome),
                  {.position = {side * 0.145f, 0.09f, -0.13f}, .rotation = engine::Euler(-15, 0, 0)});
         body.AddBeam({side * 0.17f, 0.05f, -0.08f}, {side * 0.18f, 0.03f, 0.06f}, {0.015f, 0.012f},
@@ -163,15 +163,15 @@ void AddFrame(ModelBuilder& body, const TwoWheelerLook& look) {
 }
 
 void AddTankAndSeat(ModelBuilder& body, const std::shared_ptr<engine::Material>& paint) {
-    body.Add(*ProceduralMeshes::RoundedBox({0.36f, 0.22f, 0.32f}, 0.09f, 3), paint,
+    body.Add(*ProceduralMeshes::RoundedBox({0.36f, 0.22f, 0.32f}, 0.09f, 2), paint,
              {.position = {0, 0.64f, 0.22f}, .rotation = engine::Euler(-6, 0, 0)});
-    body.Add(*ProceduralMeshes::RoundedBox({0.29f, 0.18f, 0.28f}, 0.08f, 3), paint,
+    body.Add(*ProceduralMeshes::RoundedBox({0.29f, 0.18f, 0.28f}, 0.08f, 2), paint,
              {.position = {0, 0.62f, 0.0f}, .rotation = engine::Euler(-3, 0, 0)});
     body.Add(*ProceduralMeshes::Cylinder(0.035f, 0.012f, 12), ArtMaterials::Chrome(),
              {.position = {0, 0.752f, 0.20f}, .rotation = engine::Euler(-6, 0, 0)});
     // Knee pads, and the shrouds beside the radiator.
     for (float side : {-1.0f, 1.0f}) {
-        body.Add(*ProceduralMeshes::BevelledBox({0.012f, 0.08f, 0.13f}, 0.004f),
+        body.Add(*ProceduralMeshes::Box({0.012f, 0.08f, 0.13f}),
                  ArtMaterials::Rubber(), {.position = {side * 0.145f, 0.60f, -0.02f}});
         AddSidePanel(body, {{0.30f, 0.56f}, {0.50f, 0.58f}, {0.46f, 0.30f}, {0.33f, 0.35f}},
                      side * 0.19f, 0.02f, paint);
@@ -179,9 +179,9 @@ void AddTankAndSeat(ModelBuilder& body, const std::shared_ptr<engine::Material>&
                      side * 0.125f, 0.02f, paint);
     }
     const auto seat = ArtMaterials::Plastic({0.08f, 0.08f, 0.09f, 1.0f});
-    body.Add(*ProceduralMeshes::RoundedBox({0.27f, 0.08f, 0.40f}, 0.035f, 3), seat,
+    body.Add(*ProceduralMeshes::RoundedBox({0.27f, 0.08f, 0.40f}, 0.035f, 2), seat,
              {.position = {0, 0.57f, -0.27f}, .rotation = engine::Euler(5, 0, 0)});
-    body.Add(*ProceduralMeshes::RoundedBox({0.22f, 0.07f, 0.20f}, 0.03f, 3), seat,
+    body.Add(*ProceduralMeshes::RoundedBox({0.22f, 0.07f, 0.20f}, 0.03f, 2), seat,
              {.position = {0, 0.63f, -0.53f}, .rotation = engine::Euler(8, 0, 0)});
 }
 
@@ -246,7 +246,7 @@ ModelBuilder MotorcycleArt::Steering(const TwoWheelerLook& look) {
         steering.AddTube(OnBar(look, side * kGripHalfWidth),
                          OnBar(look, side * (kGripHalfWidth + 0.01f)), 0.019f, clamp, 10);
         // The lever's perch and its master cylinder or cable box.
-        steering.Add(*ProceduralMeshes::BevelledBox({0.04f, 0.03f, 0.035f}, 0.008f),
+        steering.Add(*ProceduralMeshes::Box({0.04f, 0.03f, 0.035f}),
                      ArtMaterials::Metal(palette::kPaintBlack),
                      {.position = OnBar(look, side * 0.23f) + Vector3(0, 0.01f, 0.02f)});
         // Mirrors on stalks, their glass facing the rider.
@@ -279,7 +279,7 @@ ModelBuilder MotorcycleArt::Steering(const TwoWheelerLook& look) {
         const Vector3 stalk = lamp + Vector3(side * 0.10f, 0.03f, -0.05f);
         steering.AddTube(stalk, stalk + Vector3(side * 0.05f, 0, 0), 0.006f,
                          ArtMaterials::Plastic(palette::kPaintBlack), 6);
-        steering.Add(*ProceduralMeshes::BevelledBox({0.035f, 0.022f, 0.03f}, 0.006f),
+        steering.Add(*ProceduralMeshes::Box({0.035f, 0.022f, 0.03f}),
                      ArtMaterials::Plastic(palette::kIndicator),
                      {.position = stalk + Vector3(side * 0.065f, 0, 0)});
     }
@@ -338,7 +338,7 @@ ModelBuilder MotorcycleArt::ForkLegs(const TwoWheelerLook& look) {
     // The mudguard: a curved strip over the tyre from behind the fork to ahead of it.
     const auto paint = ArtMaterials::Painted(look.paint);
     const float radius = look.wheelRadius + 0.035f;
-    constexpr int kPieces = 6;
+    constexpr int kPieces = 5;
     const float from = 30.0f * engine::Mathf::Deg2Rad;
     const float to = 125.0f * engine::Mathf::Deg2Rad;
     const auto point = [&](float angle) {
@@ -396,14 +396,14 @@ ModelBuilder MotorcycleArt::Tail(const TwoWheelerLook& look) {
     const auto dark = ArtMaterials::Plastic(palette::kDarkPlastic);
     tail.AddBeam({0, 0.55f, -0.74f}, {0, 0.40f, -0.86f}, {0.10f, 0.012f}, dark);
     const Quaternion plateTilt = engine::Euler(-12, 0, 0);
-    tail.Add(*ProceduralMeshes::BevelledBox({0.21f, 0.14f, 0.006f}, 0.002f), dark,
+    tail.Add(*ProceduralMeshes::Box({0.21f, 0.14f, 0.006f}), dark,
              {.position = {0, 0.36f, -0.872f}, .rotation = plateTilt});
     tail.Add(*ProceduralMeshes::Box({0.19f, 0.12f, 0.004f}), ArtMaterials::Matte(palette::kPaintWhite),
              {.position = {0, 0.36f, -0.877f}, .rotation = plateTilt});
     for (float side : {-1.0f, 1.0f}) {
         const Vector3 stalk{side * 0.05f, 0.47f, -0.80f};
         tail.AddTube(stalk, stalk + Vector3(side * 0.07f, 0, 0), 0.006f, dark, 6);
-        tail.Add(*ProceduralMeshes::BevelledBox({0.035f, 0.022f, 0.03f}, 0.006f),
+        tail.Add(*ProceduralMeshes::Box({0.035f, 0.022f, 0.03f}),
                  ArtMaterials::Plastic(palette::kIndicator),
                  {.position = stalk + Vector3(side * 0.085f, 0, 0)});
     }
@@ -412,7 +412,7 @@ ModelBuilder MotorcycleArt::Tail(const TwoWheelerLook& look) {
 
 ModelBuilder MotorcycleArt::TailLamp(const TwoWheelerLook& look) {
     ModelBuilder lamp(TailFrame(look));
-    lamp.Add(*ProceduralMeshes::BevelledBox({0.13f, 0.04f, 0.02f}, 0.006f),
+    lamp.Add(*ProceduralMeshes::Box({0.13f, 0.04f, 0.02f}),
              ArtMaterials::Lamp(palette::kTailLamp),
              {.position = {0, 0.672f, -0.872f}, .rotation = engine::Euler(-60, 0, 0)});
     return lamp;

@@ -17,7 +17,7 @@ using engine::Vector3;
 
 namespace {
 
-constexpr int kRoundSegments = 28;
+constexpr int kRoundSegments = 20;
 // Lathed shapes stand on y; a wheel's axle runs along x.
 const engine::Quaternion kAxleAlongX = engine::Euler(0.0f, 0.0f, 90.0f);
 
@@ -26,7 +26,7 @@ const engine::Quaternion kAxleAlongX = engine::Euler(0.0f, 0.0f, 90.0f);
 std::vector<Vector2> TyreSection(float radius, float width, float rimRadius) {
     const float half = width * 0.5f;
     const float shoulder = std::min(half, (radius - rimRadius) * 0.6f);
-    constexpr int kShoulderSteps = 4;
+    constexpr int kShoulderSteps = 3;
     std::vector<Vector2> side{{rimRadius, -half * 0.85f}};
     for (int i = 0; i <= kShoulderSteps; ++i) {
         const float angle = 1.5707964f * static_cast<float>(i) / kShoulderSteps;
@@ -82,8 +82,7 @@ void AddRimHoop(ModelBuilder& part, Vector3 centre, float rim, float width, floa
 void AddBarSpokes(ModelBuilder& part, Vector3 centre, int count, float from, float to,
                   Vector3 barSection, float across, const std::shared_ptr<engine::Material>& material,
                   float firstAngle = 0.0f) {
-    const auto bar = ProceduralMeshes::BevelledBox(
-        {barSection.x, to - from, barSection.z}, std::min(barSection.x, barSection.z) * 0.3f);
+    const auto bar = ProceduralMeshes::Box({barSection.x, to - from, barSection.z});
     for (int i = 0; i < count; ++i) {
         const float angle = firstAngle + 360.0f * static_cast<float>(i) / static_cast<float>(count);
         const engine::Quaternion turn = engine::Euler(angle, 0.0f, 0.0f);
@@ -127,8 +126,8 @@ void WheelArt::WireWheel(ModelBuilder& part, Vector3 centre, const Size& size) {
     AddLathed(part, {{0.0f, -0.05f}, {0.02f, -0.05f}, {0.02f, -0.05f}, {0.02f, 0.05f},
                      {0.02f, 0.05f}, {0.0f, 0.05f}},
               ArtMaterials::Metal(palette::kEngineGrey), centre, 12);
-    // Eighteen spokes from each flange, leaning in to the rim's middle.
-    constexpr int kSpokesPerSide = 12;
+    // Ten spokes from each flange, leaning in to the rim's middle.
+    constexpr int kSpokesPerSide = 10;
     for (float side : {-1.0f, 1.0f}) {
         for (int i = 0; i < kSpokesPerSide; ++i) {
             const float angle = 6.2831853f * (static_cast<float>(i) + (side > 0 ? 0.5f : 0.0f)) /

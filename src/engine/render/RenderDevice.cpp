@@ -349,6 +349,7 @@ void RenderDevice::DrawSky(RenderWorld& world, const Camera& camera) {
     sky_->Set("uTowardsSun", sun ? -sun->transform().forward() : Vectors::up);
     sky_->Set("uSunColor", sun ? Rgb(sun->color, sun->intensity) : Vector3(0.0f));
     sky_->Set("uSunDisc", settings.sunDiscSize);
+    sky_->Set("uHills", Vector4(Rgb(settings.horizonHillColor), settings.horizonHillHeight));
     glBindVertexArray(emptyVertexArray_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++drawCalls_;

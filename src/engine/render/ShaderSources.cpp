@@ -313,6 +313,7 @@ uniform vec3 uGround;
 uniform vec3 uTowardsSun;
 uniform vec3 uSunColor;
 uniform float uSunDisc;
+uniform vec4 uHills;
 layout(location = 0) out vec4 outColor;
 // The same filmic curve as lit surfaces, so the horizon meets the fog it fades into.
 vec3 ToScreen(vec3 linear) {
@@ -326,14 +327,28 @@ void main() {
     // thickens towards the horizon, and the ground's colour below it.
     vec3 zenith = uZenith * uZenith;
     vec3 horizon = uHorizon * uHorizon;
-    vec3 color = height >= 0.0 ? mix(horizon, zenith, pow(height, 0.5))
+    vec3 color = height >= 0.0 ? mix(horizon, zenith, sqrt(height))
                                : mix(horizon, uGround * uGround, clamp(-height * 6.0, 0.0, 1.0));
     float haze = exp(-abs(height) * 14.0);
     color = mix(color, horizon * 1.15, haze * 0.6);
+    // Far hills: a ridge line of a few waves round the compass, hazier
+    // towards their tops, with an edge one pixel soft.
+    if (uHills.w > 0.0 && height < uHills.w) {
+        float azimuth = atan(direction.z, direction.x);
+        float ridge = uHills.w * (0.55 + 0.22 * sin(3.0 * azimuth + 0.5) +
+                                  0.14 * sin(7.0 * azimuth + 2.0) + 0.07 * sin(17.0 * azimuth + 4.0));
+        float hill = clamp((ridge - height) / 0.002, 0.0, 1.0);
+        vec3 slope = mix(uHills.rgb * uHills.rgb, horizon, clamp(height / ridge, 0.0, 1.0) * 0.35 + 0.2);
+        color = mix(color, slope, hill);
+    }
     float towardsSun = max(dot(direction, uTowardsSun), 0.0);
     color += uSunColor * 4.0 * smoothstep(uSunDisc - 0.0004, uSunDisc, towardsSun);
-    // The glow round the sun: a wide soft halo and a tight bright one.
-    color += uSunColor * (0.12 * pow(towardsSun, 8.0) + 0.35 * pow(towardsSun, 96.0));
+    // The glow round the sun: a wide soft halo and a tight bright one (powers
+    // by squaring, far cheaper than pow on a software rasterizer).
+    float power2 = towardsSun * towardsSun;
+    float power8 = power2 * power2 * power2 * power2;
+    float power32 = power8 * power8 * power8 * power8;
+    color += uSunColor * (0.12 * power8 + 0.35 * power32 * power32 * power32);
     outColor = vec4(ToScreen(color), 1.0);
 }
 )";
