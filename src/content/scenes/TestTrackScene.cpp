@@ -4,18 +4,15 @@
 #include "content/art/ProceduralMeshes.h"
 #include "content/art/ProceduralTextures.h"
 #include "content/scenes/PlayerVehicleSetup.h"
+#include "content/scenes/RideRig.h"
 #include "content/scenes/TestTrackDressing.h"
-#include "content/scenes/TrackRiderHead.h"
+#include "content/scenes/TestTrackYard.h"
+#include "content/scenes/TrackOnFoot.h"
 #include "content/templates/CarTemplate.h"
 #include "content/templates/GroundDetectionTemplate.h"
 #include "content/templates/MotorcycleTemplate.h"
 #include "content/templates/PlayerControllerTemplate.h"
-#include "content/templates/RideHudTemplate.h"
-#include "content/templates/VehicleCameraRigTemplate.h"
 #include "content/templates/VehicleTemplates.h"
-#include "game/camera/CameraController.h"
-#include "game/camera/VehicleCameraBinding.h"
-#include "game/control/PlayerController.h"
 #include "game/vehicle/GroundType.h"
 #include "game/vehicle/ObjectGroundEntity.h"
 
@@ -156,23 +153,7 @@ void BuildObstacles() {
     wall->AddComponent<engine::BoxCollider>()->SetSize({30, 0.8f, 0.6f});
 }
 
-// The camera rig and the rider's stand-in head join the player's bound
-// components, so they take every vehicle the player does (the next-car key
-// too). The rig makes the main camera.
-void BuildPlayerCamera() {
-    game::PlayerController* player = game::PlayerController::GetOrCreatePlayerController();
-    if (player == nullptr) {
-        return;
-    }
-    TrackRiderHead* rider = TrackRiderHead::Create();
-    GameObject* rig = engine::Object::Instantiate(VehicleCameraRigTemplate());
-    rig->GetComponent<game::CameraController>()->CarRoot = rider->HeadPoint();
-    player->InitializeObjects.emplace_back(rider);
-    player->InitializeObjects.emplace_back(
-        rig->GetComponentInChildren<game::VehicleCameraBinding>(true));
-}
-
-void BuildLightAndCamera() {
+void BuildSun() {
     GameObject* sun = GameObject::Create("Sun");
     sun->transform().SetRotation(engine::Euler(45.0f, -30.0f, 0.0f));
     auto* light = sun->AddComponent<engine::Light>(engine::LightType::Directional);
@@ -180,7 +161,6 @@ void BuildLightAndCamera() {
     // A warm late-morning sun.
     light->color = {1.0f, 0.95f, 0.86f, 1.0f};
     light->intensity = 1.5f;
-    BuildPlayerCamera();
 }
 
 }  // namespace
@@ -194,6 +174,7 @@ void BuildTestTrackScene(engine::Scene&) {
     BuildSkidPad();
     BuildSurfacePatches();
     BuildObstacles();
+    BuildTestTrackYard();
     TestTrackDressing::Build({kTrackStartZ + 20.0f, kStraightLength, kStraightWidth});
     GameObject* car = engine::Object::Instantiate(CarTemplate(), Vector3(0, 0.6f, 0),
                                                   engine::Quaternions::identity);
@@ -208,8 +189,9 @@ void BuildTestTrackScene(engine::Scene&) {
                                                      {BicycleTemplate().name(), bicycle}},
                                                     MotorcycleTemplate().name());
     CreateGameController(player);
-    BuildLightAndCamera();
-    engine::Object::Instantiate(RideHudTemplate());
+    BuildSun();
+    RideRig::Build();
+    TrackOnFoot::Place(motorcycle);
 }
 
 }  // namespace content

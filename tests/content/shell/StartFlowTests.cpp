@@ -5,21 +5,20 @@
 #include "game/shell/ShellWorld.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/services/Services.h"
 #include "engine/store/Prefs.h"
-#include "support/ChildProcess.h"
 #include "support/HeadlessWorld.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
 
 namespace content_tests {
 namespace {
 
 using game::Save;
-using testing_support::ChildProcess;
 
 // Launches the game at scene 0 and runs until it has left the start scene.
 void LaunchToTheGarage(testing_support::HeadlessWorld& world) {
@@ -39,6 +38,22 @@ TEST(StartFlow, AFirstLaunchReachesTheGarageWithTheStartingMoney) {
     EXPECT_TRUE(shell.log().Contains("Não")) << "no old save layout in a new store";
     EXPECT_TRUE(shell.log().Contains("Carregando cena do jogo..."));
     EXPECT_EQ(shell.store().GetInt("TimesLaunched-KZ"), 1);
+}
+
+TEST(StartFlow, TheProgressSurvivesEverySceneLoadAndIsMadeOnce) {
+    shell_tests::ShellWorld shell;
+    LaunchToTheGarage(shell.world());
+    Save* save = Save::Instance();
+    ASSERT_TRUE(save->MoneySystem(500.0f, Save::kEarn));
+    engine::SceneManager::LoadScene("test-track");
+    shell.world().Step(2);
+    EXPECT_EQ(Save::Instance(), save);
+    engine::SceneManager::LoadScene(0);
+    shell.world().Step(5);
+    ASSERT_EQ(shell.world().runtime().activeScene().buildIndex(), 1) << "back through consent";
+    EXPECT_EQ(Save::Instance(), save);
+    EXPECT_EQ(engine::Object::FindObjectsOfType<Save>().size(), 1u);
+    EXPECT_FLOAT_EQ(save->Money, 2500.0f);
 }
 
 TEST(StartFlow, AStoreInTheOldLayoutIsWipedBeforeTheFirstScene) {
@@ -67,22 +82,13 @@ TEST(StartFlow, AStoreInTheOldLayoutIsWipedBeforeTheFirstScene) {
 TEST(StartFlow, MoneyPurchasesAndSettingsSurviveAKillAndARestart) {
     testing_support::TempFolder folder;
     const auto file = folder / engine::PrefsStore::kFileName;
-    {
-        ChildProcess child([&](ChildProcess::Channel& channel) {
-            testing_support::HeadlessWorld world;
-            engine::Prefs::Open(file);
-            LaunchToTheGarage(world);
-            Save* save = Save::Instance();
-            save->MoneySystem(1500.0f, Save::kSpend);
-            save->SaveMotorcycleStatus(1);
-            game::Language::Choose(game::Language::kSpanish);
-            channel.Send("bought");
-            channel.WaitToBeKilled();
-        });
-        ASSERT_EQ(child.ReadLine(), "bought");
-        child.Kill(SIGKILL);
-        ASSERT_TRUE(child.WaitKilledBy(SIGKILL));
-    }
+    shell_tests::KillRightAfter(file, [](testing_support::HeadlessWorld& world) {
+        LaunchToTheGarage(world);
+        Save* save = Save::Instance();
+        save->MoneySystem(1500.0f, Save::kSpend);
+        save->SaveMotorcycleStatus(1);
+        game::Language::Choose(game::Language::kSpanish);
+    });
     testing_support::HeadlessWorld world;
     engine::Prefs::Open(file);
     LaunchToTheGarage(world);
