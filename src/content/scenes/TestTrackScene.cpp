@@ -6,6 +6,7 @@
 #include "content/scenes/PlayerVehicleSetup.h"
 #include "content/scenes/RideRig.h"
 #include "content/scenes/TestTrackDressing.h"
+#include "content/scenes/TestTrackTunnel.h"
 #include "content/scenes/TestTrackYard.h"
 #include "content/scenes/TrackOnFoot.h"
 #include "content/templates/CarTemplate.h"
@@ -175,6 +176,7 @@ void BuildTestTrackScene(engine::Scene&) {
     BuildSurfacePatches();
     BuildObstacles();
     BuildTestTrackYard();
+    TestTrackTunnel::Build();
     TestTrackDressing::Build({kTrackStartZ + 20.0f, kStraightLength, kStraightWidth});
     GameObject* car = engine::Object::Instantiate(CarTemplate(), Vector3(0, 0.6f, 0),
                                                   engine::Quaternions::identity);

@@ -9,15 +9,13 @@ namespace content {
 
 CarLook CarModel::LookOf(const VehicleTuning& tuning) {
     CarLook look;
-    look.wheelRadius = tuning.Number("Wheels", "Radius", look.wheelRadius);
-    look.frontAxle = tuning.Number("Wheels", "FrontAxle", look.frontAxle);
-    look.rearAxle = tuning.Number("Wheels", "RearAxle", look.rearAxle);
-    look.track = tuning.Number("Wheels", "Track", look.track);
+    look.wheelRadius = tuning.Number("Wheels", "Radius", look.wheelRadius, kWheelRadius);
+    look.frontAxle = tuning.Number("Wheels", "FrontAxle", look.frontAxle, kAxleOffset);
+    look.rearAxle = tuning.Number("Wheels", "RearAxle", look.rearAxle, kAxleOffset);
+    look.track = tuning.Number("Wheels", "Track", look.track, kAxleOffset);
     look.paint = tuning.Colour("Body", "BodyColor", look.paint);
-    // The springs rest each wheel this far below its mount.
-    const float settle = tuning.Number("Wheels", "SuspensionDistance", 0.2f) *
-                         (1.0f - tuning.Number("Wheels", "TargetPosition", 0.5f));
-    look.ground = tuning.Number("Wheels", "MountHeight", 0.0f) - settle - look.wheelRadius;
+    look.ground = tuning.Number("Wheels", "MountHeight", 0.0f, kAxleOffset) -
+                  RestingWheelDrop(tuning, 0.2f) - look.wheelRadius;
     return look;
 }
 

@@ -31,13 +31,13 @@ struct WheelPlace {
 
 void BuildWheel(GameObject& root, game::CarController& car, const WheelPlace& place,
                 const VehicleTuning& tuning) {
-    const float track = tuning.Number("Wheels", "Track", 1.6f);
-    const float axle =
-        tuning.Number("Wheels", place.front ? "FrontAxle" : "RearAxle", place.front ? 1.3f : -1.3f);
-    const float radius = tuning.Number("Wheels", "Radius", 0.33f);
-    GameObject* object =
-        Child(root, place.name,
-              {place.side * track * 0.5f, tuning.Number("Wheels", "MountHeight", 0), axle});
+    const float track = tuning.Number("Wheels", "Track", 1.6f, {0.1f, 10.0f});
+    const float axle = tuning.Number("Wheels", place.front ? "FrontAxle" : "RearAxle",
+                                     place.front ? 1.3f : -1.3f, kAxleOffset);
+    const float radius = tuning.Number("Wheels", "Radius", 0.33f, kWheelRadius);
+    GameObject* object = Child(
+        root, place.name,
+        {place.side * track * 0.5f, tuning.Number("Wheels", "MountHeight", 0, kAxleOffset), axle});
     tuning.TuneWheel(*object->AddComponent<engine::WheelCollider>(), {.radius = radius,
                                                                       .mass = 20,
                                                                       .suspensionDistance = 0.2f,
@@ -51,9 +51,10 @@ void BuildWheel(GameObject& root, game::CarController& car, const WheelPlace& pl
     wheel->SteerPercent = place.front ? 1.0f : 0.0f;
     wheel->DriveWheel = !place.front;
     wheel->HandBrakeWheel = !place.front;
-    wheel->MaxBrakeTorque =
-        tuning.Number("Wheels", place.front ? "FrontBrakeTorque" : "RearBrakeTorque", 1500);
-    wheel->MaxSuspensionWheelAngle = tuning.Number("Wheels", "MaxSuspensionWheelAngle", 0);
+    wheel->MaxBrakeTorque = tuning.Number(
+        "Wheels", place.front ? "FrontBrakeTorque" : "RearBrakeTorque", 1500, kBrakeTorque);
+    wheel->MaxSuspensionWheelAngle =
+        tuning.Number("Wheels", "MaxSuspensionWheelAngle", 0, kAngleDegrees);
     wheel->WheelView = &view->transform();
     car.Wheels.emplace_back(wheel);
 }
@@ -63,17 +64,18 @@ GameObject* Build() {
 
     GameObject* root = GameObject::Create("car");
     auto* rigidbody = root->AddComponent<engine::Rigidbody>();
-    rigidbody->SetMass(tuning.Number("Body", "Mass", 1200));
-    rigidbody->SetDrag(tuning.Number("Body", "Drag", 0.03f));
-    rigidbody->SetAngularDrag(tuning.Number("Body", "AngularDrag", 0.4f));
+    rigidbody->SetMass(tuning.Number("Body", "Mass", 1200, kBodyMass));
+    rigidbody->SetDrag(tuning.Number("Body", "Drag", 0.03f, kDrag));
+    rigidbody->SetAngularDrag(tuning.Number("Body", "AngularDrag", 0.4f, kDrag));
     auto* box = root->AddComponent<engine::BoxCollider>();
-    box->SetSize(tuning.Vector("Body", "ColliderSize", {1.8f, 0.55f, 4.1f}));
-    box->SetCenter(tuning.Vector("Body", "ColliderCenter", {0, 0.62f, 0}));
+    box->SetSize(tuning.Vector("Body", "ColliderSize", {1.8f, 0.55f, 4.1f}, kColliderSize));
+    box->SetCenter(tuning.Vector("Body", "ColliderCenter", {0, 0.62f, 0}, kBodyOffset));
     CarModel::Build(*root, CarModel::LookOf(tuning));
 
     auto* car = root->AddComponent<game::CarController>();
     car->COM =
-        &Child(*root, "COM", tuning.Vector("Body", "CenterOfMass", {0, 0.3f, 0}))->transform();
+        &Child(*root, "COM", tuning.Vector("Body", "CenterOfMass", {0, 0.3f, 0}, kBodyOffset))
+             ->transform();
     // The driver's eyes, under the roof behind the steering wheel.
     car->FirstPersonCameraPos =
         &Child(*root, "FirstPersonCamera", {-0.37f, 0.76f, -0.12f})->transform();

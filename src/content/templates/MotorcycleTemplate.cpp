@@ -32,8 +32,8 @@ constexpr int kMotorcycleCylinders = 4;
 
 game::BikeWheel* BuildWheel(GameObject& root, game::BikeController& bike,
                             const VehicleTuning& tuning, bool front) {
-    const float axle =
-        tuning.Number("Wheels", front ? "FrontAxle" : "RearAxle", front ? 0.7f : -0.7f);
+    const float axle = tuning.Number("Wheels", front ? "FrontAxle" : "RearAxle",
+                                     front ? 0.7f : -0.7f, kAxleOffset);
     GameObject* object = Child(root, front ? "FrontWheel" : "RearWheel", {0, 0, axle});
     tuning.TuneWheel(*object->AddComponent<engine::WheelCollider>(), {.radius = 0.31f,
                                                                       .mass = 12,
@@ -45,7 +45,7 @@ game::BikeWheel* BuildWheel(GameObject& root, game::BikeController& bike,
     wheel->DriveWheel = !front;
     wheel->HandBrakeWheel = !front;
     wheel->MaxBrakeTorque =
-        tuning.Number("Wheels", front ? "FrontBrakeTorque" : "RearBrakeTorque", 500);
+        tuning.Number("Wheels", front ? "FrontBrakeTorque" : "RearBrakeTorque", 500, kBrakeTorque);
     bike.Wheels.emplace_back(wheel);
     return wheel;
 }
@@ -58,12 +58,13 @@ void TuneBike(game::BikeController& bike, const VehicleTuning& tuning) {
     VehicleConfigJson::ReadCurve(lean, "RollAngualrLimit", bike.Bike.RollAngualrLimit,
                                  tuning.problems());
     VehicleConfigJson::ReadFloat(lean, "MaxYawAngularInAir", bike.Bike.MaxYawAngularInAir,
-                                 tuning.problems());
+                                 tuning.problems(), {0.0f, 100.0f});
     VehicleConfigJson::ReadFloat(lean, "MaxSqrGForceForCrash", bike.Bike.MaxSqrGForceForCrash,
-                                 tuning.problems());
+                                 tuning.problems(), game::kNonNegativeTuning);
     VehicleConfigJson::ReadFloat(lean, "TargetReverseSpeed", bike.Bike.TargetReverseSpeed,
-                                 tuning.problems());
-    VehicleConfigJson::ReadFloat(lean, "ForceMultiplier", bike.forceMultiplier, tuning.problems());
+                                 tuning.problems(), {0.0f, 100.0f});
+    VehicleConfigJson::ReadFloat(lean, "ForceMultiplier", bike.forceMultiplier, tuning.problems(),
+                                 {0.0f, 100.0f});
     game::WheelieSetup& wheelie = bike.Wheelie;
     const nlohmann::json& lift = tuning.Section("Wheelie");
     for (auto [name, field] : {std::pair{"AngleRaspagem", &wheelie.AngleRaspagem},
@@ -88,12 +89,12 @@ GameObject* Build(const char* name, const char* tuningFile) {
 
     GameObject* root = GameObject::Create(name);
     auto* rigidbody = root->AddComponent<engine::Rigidbody>();
-    rigidbody->SetMass(tuning.Number("Body", "Mass", 190));
-    rigidbody->SetDrag(tuning.Number("Body", "Drag", 0.02f));
-    rigidbody->SetAngularDrag(tuning.Number("Body", "AngularDrag", 0.3f));
+    rigidbody->SetMass(tuning.Number("Body", "Mass", 190, kBodyMass));
+    rigidbody->SetDrag(tuning.Number("Body", "Drag", 0.02f, kDrag));
+    rigidbody->SetAngularDrag(tuning.Number("Body", "AngularDrag", 0.3f, kDrag));
     auto* box = root->AddComponent<engine::BoxCollider>();
-    box->SetSize(tuning.Vector("Body", "ColliderSize", {0.34f, 0.42f, 1.5f}));
-    box->SetCenter(tuning.Vector("Body", "ColliderCenter", {0, 0.58f, 0}));
+    box->SetSize(tuning.Vector("Body", "ColliderSize", {0.34f, 0.42f, 1.5f}, kColliderSize));
+    box->SetCenter(tuning.Vector("Body", "ColliderCenter", {0, 0.58f, 0}, kBodyOffset));
     // The handlebar's width keeps a fallen bike off its flat side.
     Child(*root, "HandlebarCollider", {0, 0.95f, 0.5f})
         ->AddComponent<engine::BoxCollider>()
@@ -102,13 +103,16 @@ GameObject* Build(const char* name, const char* tuningFile) {
     auto* bike = root->AddComponent<game::BikeController>();
     bike->BoxCollider = box;
     bike->COM =
-        &Child(*root, "COM", tuning.Vector("Body", "CenterOfMass", {0, 0.28f, 0}))->transform();
-    bike->FrontComPosition = &Child(*root, "FrontComPosition",
-                                    tuning.Vector("Body", "FrontComPosition", {0, 0.2f, 0.35f}))
-                                  ->transform();
-    bike->RearComPosition = &Child(*root, "RearComPosition",
-                                   tuning.Vector("Body", "RearComPosition", {0, 0.42f, -0.35f}))
-                                 ->transform();
+        &Child(*root, "COM", tuning.Vector("Body", "CenterOfMass", {0, 0.28f, 0}, kBodyOffset))
+             ->transform();
+    bike->FrontComPosition =
+        &Child(*root, "FrontComPosition",
+               tuning.Vector("Body", "FrontComPosition", {0, 0.2f, 0.35f}, kBodyOffset))
+             ->transform();
+    bike->RearComPosition =
+        &Child(*root, "RearComPosition",
+               tuning.Vector("Body", "RearComPosition", {0, 0.42f, -0.35f}, kBodyOffset))
+             ->transform();
     bike->Wheelie.WheeliHit = &Child(*root, "WheeliHit", {0, 0.25f, 0.85f})->transform();
     bike->Wheelie.Root = &Child(*root, "CameraRoot", {0, 1.1f, 0})->transform();
     bike->FirstPersonCameraPos = &Child(*root, "FirstPersonCamera", {0, 1.3f, -0.1f})->transform();

@@ -31,13 +31,11 @@ using engine::Vector3;
 
 TwoWheelerLook LookOf(const VehicleTuning& tuning, bool bicycle) {
     TwoWheelerLook look;
-    look.wheelRadius = tuning.Number("Wheels", "Radius", look.wheelRadius);
-    look.frontAxle = tuning.Number("Wheels", "FrontAxle", look.frontAxle);
-    look.rearAxle = tuning.Number("Wheels", "RearAxle", look.rearAxle);
+    look.wheelRadius = tuning.Number("Wheels", "Radius", look.wheelRadius, kWheelRadius);
+    look.frontAxle = tuning.Number("Wheels", "FrontAxle", look.frontAxle, kAxleOffset);
+    look.rearAxle = tuning.Number("Wheels", "RearAxle", look.rearAxle, kAxleOffset);
     look.paint = tuning.Colour("Body", "BodyColor", look.paint);
-    // The spring rests the wheel this far below its mount.
-    look.settle = tuning.Number("Wheels", "SuspensionDistance", 0.16f) *
-                  (1.0f - tuning.Number("Wheels", "TargetPosition", 0.5f));
+    look.settle = RestingWheelDrop(tuning, 0.16f);
     if (bicycle) {
         look.rake = BicycleArt::kRake;
     }
@@ -51,8 +49,8 @@ void BuildTail(GameObject& model, game::BikeController& bike, const VehicleTunin
     wear->vehicleController = &bike;
     // The paint is the tail's first material: the wear works on this bike's own copy.
     wear->MaterialTalling = tail->GetComponent<engine::MeshRenderer>()->material();
-    wear->MinAngle = tuning.Number("Wheelie", "TailMinAngle", 40);
-    wear->MaxAngle = tuning.Number("Wheelie", "TailMaxAngle", 60);
+    wear->MinAngle = tuning.Number("Wheelie", "TailMinAngle", 40, kAngleDegrees);
+    wear->MaxAngle = tuning.Number("Wheelie", "TailMaxAngle", 60, kAngleDegrees);
     GameObject* light = MotorcycleArt::TailLamp(look).Attach(*tail, "TailLight", model);
     wear->Luz = light->GetComponent<engine::MeshRenderer>();
     bike.Wheelie.Rabeta = wear;
