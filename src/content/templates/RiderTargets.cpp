@@ -15,6 +15,7 @@
 #include "engine/physics/BoxCollider.h"
 
 #include <iterator>
+#include <string_view>
 
 namespace content {
 
@@ -52,14 +53,14 @@ RiderSeat TwoWheelerSeat() {
 RiderSeat CarSeat() {
     RiderSeat seat;
     seat.kind = "Car";
-    // The driver sits on the left.
-    seat.seat = {-0.38f, 0.0f, -0.25f};
-    seat.leftGrip = {-0.55f, 1.0f, 0.3f};
-    seat.leftElbow = {-0.8f, 0.9f, 0.0f};
-    seat.leftPeg = {-0.48f, 0.3f, 0.35f};
-    seat.leftKnee = {-0.5f, 0.85f, 0.3f};
-    seat.volumeCenter = {-0.9f, 0.8f, 0.0f};
-    seat.volumeSize = {1.8f, 1.6f, 3.0f};
+    // The driver sits on the left, low behind the wheel, feet on the pedals.
+    seat.seat = {-0.37f, -0.68f, -0.35f};
+    seat.leftGrip = {-0.54f, 0.61f, 0.36f};
+    seat.leftElbow = {-0.75f, 0.35f, 0.0f};
+    seat.leftPeg = {-0.47f, -0.33f, 0.25f};
+    seat.leftKnee = {-0.5f, 0.45f, 0.1f};
+    seat.volumeCenter = {-1.2f, 0.3f, 0.0f};
+    seat.volumeSize = {1.4f, 2.0f, 3.0f};
     seat.exitSide = 1.5f;
     seat.exitBack = 0.3f;
     return seat;
@@ -88,15 +89,36 @@ game::TriggerVehicle& AddRiderTargets(GameObject& vehicle, const RiderSeat& seat
     return *trigger;
 }
 
+namespace {
+
+engine::Transform* FindDescendant(engine::Transform& parent, std::string_view name) {
+    for (int index = 0; index < parent.childCount(); ++index) {
+        engine::Transform* child = parent.GetChild(index);
+        if (child->gameObject()->name() == name) {
+            return child;
+        }
+        if (engine::Transform* found = FindDescendant(*child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 game::Porta& AddDriverDoor(GameObject& car, game::TriggerVehicle& trigger) {
-    // Hinged at its front edge on the car's left flank, it swings outwards.
-    GameObject* hinge = Child(car, "DoorHinge", {-0.91f, 0.62f, 0.45f});
-    Shape(*hinge, "Door", {0.0f, 0.0f, -0.55f}, ProceduralMeshes::Box({0.05f, 0.5f, 1.1f}),
-          Paint({0.7f, 0.1f, 0.08f, 1}));
-    auto* door = hinge->AddComponent<game::Porta>();
-    door->Hinge = &hinge->transform();
-    door->Abrir = TemplateSounds::AddSource(*hinge, Sound::DoorOpen);
-    door->Fechar = TemplateSounds::AddSource(*hinge, Sound::DoorClose);
+    // The car's art hinges its left door at the door's front edge.
+    engine::Transform* hinge = FindDescendant(car.transform(), "LeftDoor");
+    if (hinge == nullptr) {
+        GameObject* made = Child(car, "LeftDoor", {-0.91f, 0.62f, 0.45f});
+        Shape(*made, "Panel", {0.0f, 0.0f, -0.55f}, ProceduralMeshes::Box({0.05f, 0.5f, 1.1f}),
+              Paint({0.7f, 0.1f, 0.08f, 1}));
+        hinge = &made->transform();
+    }
+    auto* door = hinge->gameObject()->AddComponent<game::Porta>();
+    door->Hinge = hinge;
+    door->Abrir = TemplateSounds::AddSource(*hinge->gameObject(), Sound::DoorOpen);
+    door->Fechar = TemplateSounds::AddSource(*hinge->gameObject(), Sound::DoorClose);
     trigger.Porta = door;
     return *door;
 }
