@@ -72,6 +72,13 @@ game::BikeWheel* BuildWheel(GameObject& root, game::BikeController& bike,
                                                                       .suspensionDistance = 0.16f,
                                                                       .spring = 22000,
                                                                       .damper = 2200});
+    // The guard stays with the body when the wheelie switches the body's box
+    // off: at the wheel's centre at rest, a third smaller than the tyre.
+    const engine::WheelCollider& collider = *object->GetComponent<engine::WheelCollider>();
+    const float rest = (1.0f - collider.suspensionSpring().targetPosition) *
+                       collider.suspensionDistance();
+    WheelGuard(root, front ? "FrontGuard" : "RearGuard", {0, -rest, axle},
+               collider.radius() * tuning.Number("Wheels", "GuardShare", 0.65f));
     auto* wheel = object->AddComponent<game::BikeWheel>();
     wheel->SteerPercent = front ? 1.0f : 0.0f;
     wheel->DriveWheel = !front;

@@ -21,4 +21,11 @@ engine::GameObject* Shape(engine::GameObject& parent, const char* name,
                           engine::Vector3 localPosition, std::shared_ptr<engine::Mesh> mesh,
                           std::shared_ptr<engine::Material> material);
 
+// A frictionless solid ball at a wheel, `radius` smaller than the tyre: the
+// wheel is a ray and feels only the ground under it, so this is what meets a
+// kerb or a wall at wheel height. It touches the road only past the
+// suspension's travel, and then only stops the vehicle, never drags it.
+engine::GameObject* WheelGuard(engine::GameObject& parent, const char* name,
+                               engine::Vector3 localPosition, float radius);
+
 }  // namespace content

@@ -5,6 +5,7 @@
 #include "engine/physics/Joint.h"
 #include "engine/physics/PhysicsWorldNative.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SweptMotion.h"
 #include "engine/physics/WheelCollider.h"
 
 namespace engine {
@@ -41,6 +42,7 @@ void PhysicsWorld::Step(float deltaTime) {
     }
     self.world.stepSimulation(deltaTime, 0, deltaTime);
     for (Rigidbody* body : self.bodies) {
+        SweptMotion::Clamp(self, *body);
         body->FinishStep();
     }
     const std::vector<Joint*> joints = self.joints;

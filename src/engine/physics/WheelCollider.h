@@ -99,6 +99,7 @@ public:
 private:
     struct Contact;
     void Roll(const Contact& contact, Rigidbody& body, float deltaTime);
+    void PushMountOutOfGround(Rigidbody& body, float overshoot, Vector3 up, float deltaTime);
     void SpinFreely(float deltaTime);
     float ApplyBrake(float spin, float step) const;
     int SubstepsFor(float speed) const;
