@@ -226,6 +226,20 @@ void TuneBike(game::BikeController& bike, const VehicleTuning& tuning) {
     bike.StartEngineInAwake = true;
 }
 
+// How the body turns is tuning (kg m² about its own axes), not a by-product of
+// the colliders that keep it out of walls. Without it the colliders decide.
+void SetInertiaFromTuning(engine::Rigidbody& body, const VehicleTuning& tuning) {
+    if (!tuning.Section("Body").contains("InertiaTensor")) {
+        return;
+    }
+    const Vector3 inertia = tuning.Vector("Body", "InertiaTensor", body.inertiaTensor());
+    if (!(inertia.x > 0.0f && inertia.y > 0.0f && inertia.z > 0.0f)) {
+        tuning.problems().emplace_back("Body.InertiaTensor");
+        return;
+    }
+    body.SetInertiaTensor(inertia);
+}
+
 GameObject* Build(const char* name, const char* tuningFile) {
     const VehicleTuning tuning(tuningFile, "Two-wheeler");
 
@@ -234,6 +248,7 @@ GameObject* Build(const char* name, const char* tuningFile) {
     rigidbody->SetMass(tuning.Number("Body", "Mass", 190));
     rigidbody->SetDrag(tuning.Number("Body", "Drag", 0.02f));
     rigidbody->SetAngularDrag(tuning.Number("Body", "AngularDrag", 0.3f));
+    SetInertiaFromTuning(*rigidbody, tuning);
     auto* box = root->AddComponent<engine::BoxCollider>();
     box->SetSize(tuning.Vector("Body", "ColliderSize", {0.34f, 0.42f, 1.5f}));
     box->SetCenter(tuning.Vector("Body", "ColliderCenter", {0, 0.58f, 0}));

@@ -7,6 +7,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/MeshRenderer.h"
@@ -126,6 +128,18 @@ bool VehicleController::VehicleIsVisible() {
 bool VehicleController::AnyBaseViewVisible() const {
     for (const auto& view : BaseViews) {
         if (view && view->isVisible()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool VehicleController::RaycastPastSelf(engine::Vector3 origin, engine::Vector3 direction,
+                                        float maxDistance, engine::RaycastHit& hit) const {
+    for (const engine::RaycastHit& candidate :
+         engine::Physics::RaycastAll(origin, direction, maxDistance)) {
+        if (!rb_ || candidate.rigidbody() != rb_.get()) {
+            hit = candidate;
             return true;
         }
     }

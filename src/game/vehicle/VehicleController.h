@@ -14,6 +14,7 @@
 
 namespace engine {
 class Collision;
+class RaycastHit;
 class MeshRenderer;
 class Rigidbody;
 class Transform;
@@ -85,6 +86,10 @@ public:
     // Whether any camera saw the vehicle's base renderers; asked at most every
     // half second, the cached answer in between.
     bool VehicleIsVisible();
+    // The nearest hit of a ray that is not a part of this vehicle (its own
+    // colliders lie under its wheels and front).
+    bool RaycastPastSelf(engine::Vector3 origin, engine::Vector3 direction, float maxDistance,
+                         engine::RaycastHit& hit) const;
 
     virtual void ResetVehicle();
     virtual void RestoreVehicle() {}
