@@ -8,14 +8,20 @@ function(empina_warnings target)
 endfunction()
 
 # empina_library(<target> <folder> [DEPS <targets>...])
-# Builds every .cpp below <folder> (relative to src/) into a static library.
+# Builds every .cpp below <folder> (relative to src/) into a static library; an empty
+# folder or a missing library among <targets> stops the configure.
 function(empina_library target folder)
     cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
     if(NOT sources)
-        message(STATUS "empina: ${folder} has no sources yet, ${target} is skipped")
-        return()
+        message(FATAL_ERROR "empina: src/${folder} has no sources, ${target} cannot be built")
     endif()
+    # Our own libraries must exist by now; outside packages are named with "::".
+    foreach(dependency ${ARG_DEPS})
+        if(NOT TARGET ${dependency} AND NOT dependency MATCHES "::")
+            message(FATAL_ERROR "empina: ${target} needs ${dependency}, which is not defined")
+        endif()
+    endforeach()
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})

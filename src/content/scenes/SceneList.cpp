@@ -2,21 +2,29 @@
 
 #include "content/scenes/AnimTestScene.h"
 #include "content/scenes/CameraTestScene.h"
+#include "content/scenes/GaragePlaceholderScene.h"
 #include "content/scenes/RenderTestScene.h"
 #include "content/scenes/StartScene.h"
 #include "content/scenes/TestTrackScene.h"
 #include "content/scenes/UiTestScene.h"
+
+#include "game/shell/PreloadManager.h"
+
+#include "engine/app/Application.h"
 #include "engine/core/SceneManager.h"
 
 namespace content {
 
 void RegisterScenes() {
     engine::SceneManager::RegisterScene(0, "start", BuildStartScene);
+    engine::SceneManager::RegisterScene(1, "garage", BuildGaragePlaceholderScene);
     engine::SceneManager::RegisterScene(90, "render-test", BuildRenderTestScene);
     engine::SceneManager::RegisterScene(91, "anim-test", BuildAnimTestScene);
     engine::SceneManager::RegisterScene(92, "ui-test", BuildUiTestScene);
     engine::SceneManager::RegisterScene(93, "camera-test", BuildCameraTestScene);
     engine::SceneManager::RegisterScene(94, "test-track", BuildTestTrackScene);
+    game::PreloadManager::Install(
+        []() -> std::string_view { return engine::Application::CurrentOptions().language; });
 }
 
 }  // namespace content

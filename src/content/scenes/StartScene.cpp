@@ -1,22 +1,22 @@
 #include "content/scenes/StartScene.h"
 
-#include "engine/core/Behaviour.h"
+#include "game/services/AnalyticsSetup.h"
+#include "game/services/Doideira.h"
+#include "game/services/PrivacyManager.h"
+
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
 
 namespace content {
-namespace {
-
-class StartAnnouncer : public engine::Behaviour {
-public:
-    void Start() override { engine::Log::Info("Start scene started"); }
-};
-
-}  // namespace
 
 void BuildStartScene(engine::Scene&) {
-    engine::GameObject::Create("Start")->AddComponent<StartAnnouncer>();
+    engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->AddComponent<engine::Camera>();
+    engine::GameObject* services = engine::GameObject::Create("Services");
+    services->AddComponent<game::PrivacyManager>();
+    services->AddComponent<game::Doideira>();
+    services->AddComponent<game::AnalyticsSetup>();
 }
 
 }  // namespace content

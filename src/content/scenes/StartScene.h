@@ -6,7 +6,8 @@ class Scene;
 
 namespace content {
 
-// Scene 0. Until the consent step and the menus exist it only announces itself.
+// Scene 0: a black screen while the consent step runs, the launch counter with its review and
+// update prompts, and analytics; then the garage menu.
 void BuildStartScene(engine::Scene& scene);
 
 }  // namespace content

@@ -1,10 +1,10 @@
 #include "content/templates/PlayerControllerTemplate.h"
 
+#include "game/common/TemplateCatalog.h"
 #include "game/control/CarControllerInput.h"
 #include "game/control/GameController.h"
 #include "game/control/PlayerController.h"
 #include "game/vehicle/CarController.h"
-#include "game/vehicle/TemplateCatalog.h"
 
 #include "engine/core/GameObject.h"
 

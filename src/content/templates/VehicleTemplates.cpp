@@ -3,7 +3,7 @@
 #include "content/templates/CarTemplate.h"
 #include "content/templates/GroundDetectionTemplate.h"
 #include "content/templates/MotorcycleTemplate.h"
-#include "game/vehicle/TemplateCatalog.h"
+#include "game/common/TemplateCatalog.h"
 
 namespace content {
 

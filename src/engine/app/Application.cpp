@@ -10,7 +10,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/services/Services.h"
 #include "engine/store/Paths.h"
+#include "engine/store/Prefs.h"
 
 #include <chrono>
 #include <csignal>
@@ -57,7 +59,10 @@ int Application::Run(int argc, const char* const* argv) {
     Paths::SetDataFolder(options.dataDir);
     Paths::SetPicturesFolder(options.picturesDir);
     currentOptions_ = options;
+    Services::UseDesktop(options.offline);
+    Prefs::Open(PrefsStore::DefaultFile());
     const int result = options.headless ? RunWorld(options, nullptr) : RunWindowed(options);
+    Prefs::Close();
     currentOptions_ = ApplicationOptions{};
     return result;
 }

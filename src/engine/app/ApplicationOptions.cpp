@@ -96,6 +96,9 @@ ParsedOptions ParseApplicationOptions(int argc, const char* const* argv, std::os
         ->type_name("FILE.csv");
     cli.add_flag("--mobile", options.mobile,
                  "Simulate a phone: mouse and touches are touches, I/J/K/L tilt the device");
+    cli.add_option("--lang", options.language, "Interface language")
+        ->check(CLI::IsMember({"pt-BR", "en-US", "es-ES"}));
+    cli.add_flag("--offline", options.offline, "Act as if the network could not be reached");
 
     try {
         cli.parse(argc, argv);

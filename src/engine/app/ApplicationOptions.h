@@ -36,6 +36,10 @@ struct ApplicationOptions {
     std::string telemetry;
     // Simulates a phone: the mouse and SDL touches become touches, keys tilt the accelerometer.
     bool mobile = false;
+    // The interface language to start in ("pt-BR", "en-US" or "es-ES"); empty keeps the saved one.
+    std::string language;
+    // The network counts as unreachable, to play what a phone without a connection does.
+    bool offline = false;
 };
 
 struct ParsedOptions {

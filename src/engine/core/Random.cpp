@@ -1,47 +1,36 @@
 #include "engine/core/Random.h"
 
+#include "engine/core/RandomStream.h"
+
 namespace engine {
 namespace {
 
-constexpr uint64_t kMultiplier = 6364136223846793005ull;
-constexpr uint64_t kIncrement = 1442695040888963407ull;
-
-uint64_t state = 0x853c49e6748fea9bull;
+// Before InitState the stream starts from PCG32's published default state.
+RandomStream& SharedStream() {
+    static RandomStream stream;
+    return stream;
+}
 
 }  // namespace
 
 void Random::InitState(uint64_t seed) {
-    state = 0;
-    NextBits();
-    state += seed;
-    NextBits();
+    SharedStream().Seed(seed);
 }
 
 uint32_t Random::NextBits() {
-    uint64_t old = state;
-    state = old * kMultiplier + kIncrement;
-    auto xorShifted = static_cast<uint32_t>(((old >> 18u) ^ old) >> 27u);
-    auto rotation = static_cast<uint32_t>(old >> 59u);
-    return (xorShifted >> rotation) | (xorShifted << ((32u - rotation) & 31u));
+    return SharedStream().NextBits();
 }
 
 float Random::value() {
-    // 24 random bits map exactly onto the floats of [0, 1).
-    return static_cast<float>(NextBits() >> 8) * (1.0f / 16777216.0f);
+    return SharedStream().value();
 }
 
 float Random::Range(float min, float max) {
-    return min + (max - min) * value();
+    return SharedStream().Range(min, max);
 }
 
 int Random::Range(int min, int max) {
-    if (max <= min) {
-        return min;
-    }
-    auto span = static_cast<uint64_t>(static_cast<int64_t>(max) - min);
-    // Multiply-shift maps 32 bits onto the span without the bias of a modulo.
-    auto offset = static_cast<int64_t>((static_cast<uint64_t>(NextBits()) * span) >> 32);
-    return static_cast<int>(min + offset);
+    return SharedStream().Range(min, max);
 }
 
 }  // namespace engine

@@ -4,10 +4,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/BulletMath.h"
-#include "engine/physics/NativeObjects.h"
-#include "engine/physics/PhysicsWorldNative.h"
-#include "engine/physics/WorldQueries.h"
+#include "engine/physics/native/BulletMath.h"
+#include "engine/physics/native/NativeObjects.h"
+#include "engine/physics/native/PhysicsWorldNative.h"
+#include "engine/physics/native/WorldQueries.h"
 
 #include <BulletCollision/CollisionShapes/btConvexShape.h>
 

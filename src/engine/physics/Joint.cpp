@@ -3,10 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/BulletMath.h"
-#include "engine/physics/NativeObjects.h"
-#include "engine/physics/PhysicsWorldNative.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/native/BulletMath.h"
+#include "engine/physics/native/NativeObjects.h"
+#include "engine/physics/native/PhysicsWorldNative.h"
 
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 

@@ -1,8 +1,8 @@
 #include "engine/physics/Physics.h"
 
-#include "engine/physics/BulletMath.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/WorldQueries.h"
+#include "engine/physics/native/BulletMath.h"
+#include "engine/physics/native/WorldQueries.h"
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>

@@ -1,12 +1,12 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/core/Time.h"
-#include "engine/physics/BulletMath.h"
 #include "engine/physics/Joint.h"
-#include "engine/physics/PhysicsWorldNative.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SweptMotion.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/physics/native/BulletMath.h"
+#include "engine/physics/native/PhysicsWorldNative.h"
 
 namespace engine {
 

@@ -2,10 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/NativeObjects.h"
-#include "engine/physics/PhysicsWorldNative.h"
+#include "engine/physics/native/BulletMath.h"
+#include "engine/physics/native/NativeObjects.h"
+#include "engine/physics/native/PhysicsWorldNative.h"
 
 #include <algorithm>
 

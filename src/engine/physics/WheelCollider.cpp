@@ -2,12 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/NativeObjects.h"
-#include "engine/physics/PhysicsWorldNative.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/WorldQueries.h"
+#include "engine/physics/native/BulletMath.h"
+#include "engine/physics/native/NativeObjects.h"
+#include "engine/physics/native/PhysicsWorldNative.h"
+#include "engine/physics/native/WorldQueries.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "game/control/PlayerController.h"
 #include "game/vehicle/BikeController.h"
 #include "game/vehicle/CarController.h"
-#include "game/vehicle/WheelieSetup.h"
+#include "game/vehicle/wheelie/WheelieSetup.h"
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"

@@ -1,9 +1,9 @@
 #include "game/control/GameController.h"
 
+#include "game/common/B.h"
+#include "game/common/MathExtentions.h"
 #include "game/control/PlayerController.h"
-#include "game/vehicle/B.h"
 #include "game/vehicle/CarController.h"
-#include "game/vehicle/MathExtentions.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/vehicle/Singleton.h"
+#include "game/common/Singleton.h"
 
 #include "engine/core/Ref.h"
 

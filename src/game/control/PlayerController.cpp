@@ -1,8 +1,8 @@
 #include "game/control/PlayerController.h"
 
-#include "game/vehicle/B.h"
+#include "game/common/B.h"
+#include "game/common/GameSettings.h"
 #include "game/vehicle/CarController.h"
-#include "game/vehicle/GameSettings.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

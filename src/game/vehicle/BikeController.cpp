@@ -2,10 +2,10 @@
 
 #include "game/vehicle/Rabeta.h"
 #include "game/vehicle/Wheel.h"
-#include "game/vehicle/WheelieGrip.h"
-#include "game/vehicle/WheelieScrape.h"
-#include "game/vehicle/WheelieStep.h"
-#include "game/vehicle/WheelieVisuals.h"
+#include "game/vehicle/wheelie/WheelieGrip.h"
+#include "game/vehicle/wheelie/WheelieScrape.h"
+#include "game/vehicle/wheelie/WheelieStep.h"
+#include "game/vehicle/wheelie/WheelieVisuals.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"

@@ -2,9 +2,9 @@
 
 #include "game/vehicle/BikeConfig.h"
 #include "game/vehicle/CarController.h"
-#include "game/vehicle/WheelieComFactors.h"
-#include "game/vehicle/WheelieStepInputs.h"
-#include "game/vehicle/WheelieWork.h"
+#include "game/vehicle/wheelie/WheelieComFactors.h"
+#include "game/vehicle/wheelie/WheelieStepInputs.h"
+#include "game/vehicle/wheelie/WheelieWork.h"
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"

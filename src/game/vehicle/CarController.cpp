@@ -1,6 +1,6 @@
 #include "game/vehicle/CarController.h"
 
-#include "game/vehicle/MaskExtentions.h"
+#include "game/common/MaskExtentions.h"
 #include "game/vehicle/Wheel.h"
 
 #include "engine/core/Random.h"

@@ -1,6 +1,6 @@
 #include "game/vehicle/GroundDetection.h"
 
-#include "game/vehicle/B.h"
+#include "game/common/B.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

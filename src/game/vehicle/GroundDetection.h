@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/common/Singleton.h"
 #include "game/vehicle/GroundConfig.h"
 #include "game/vehicle/IGroundEntity.h"
-#include "game/vehicle/Singleton.h"
 
 #include "engine/core/Ref.h"
 

@@ -2,7 +2,7 @@
 
 #include "game/vehicle/VehicleController.h"
 #include "game/vehicle/Wheel.h"
-#include "game/vehicle/WheelieScrape.h"
+#include "game/vehicle/wheelie/WheelieScrape.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

@@ -1,6 +1,6 @@
 #include "game/vehicle/VehicleController.h"
 
-#include "game/vehicle/B.h"
+#include "game/common/B.h"
 #include "game/vehicle/Wheel.h"
 
 #include "engine/core/Log.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/vehicle/GearboxConfig.h"
-#include "game/vehicle/WheelieSetup.h"
+#include "game/vehicle/wheelie/WheelieSetup.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"

@@ -1,9 +1,9 @@
 #include "game/control/ControlTestRig.h"
 
+#include "game/common/B.h"
+#include "game/common/TemplateCatalog.h"
 #include "game/control/CarControllerInput.h"
 #include "game/control/PlayerController.h"
-#include "game/vehicle/B.h"
-#include "game/vehicle/TemplateCatalog.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

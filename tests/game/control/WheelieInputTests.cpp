@@ -1,6 +1,6 @@
 #include "game/control/CarControllerInput.h"
 #include "game/control/ControlTestRig.h"
-#include "game/vehicle/WheelieSetup.h"
+#include "game/vehicle/wheelie/WheelieSetup.h"
 
 #include <gtest/gtest.h>
 #include <functional>

@@ -1,8 +1,8 @@
 #include "VehicleTestRig.h"
 
+#include "game/common/Singleton.h"
 #include "game/vehicle/GroundDetection.h"
 #include "game/vehicle/ObjectGroundEntity.h"
-#include "game/vehicle/Singleton.h"
 #include "game/vehicle/TerrainGroundEntity.h"
 
 #include "engine/core/GameObject.h"

@@ -1,7 +1,7 @@
-#include "game/vehicle/MaskExtentions.h"
-#include "game/vehicle/MathExtentions.h"
-#include "game/vehicle/OtherExtentions.h"
-#include "game/vehicle/VectorExtentions.h"
+#include "game/common/MaskExtentions.h"
+#include "game/common/MathExtentions.h"
+#include "game/common/OtherExtentions.h"
+#include "game/common/VectorExtentions.h"
 
 #include "engine/core/GameObject.h"
 #include "support/HeadlessWorld.h"

@@ -1,6 +1,6 @@
 #include "VehicleTestRig.h"
 
-#include "game/vehicle/B.h"
+#include "game/common/B.h"
 #include "game/vehicle/VehicleController.h"
 
 #include "engine/core/GameObject.h"

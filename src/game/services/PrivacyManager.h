@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+#include <optional>
+#include <string>
+
+namespace game {
+
+// The start scene's consent step: asks the consent service whether a privacy form must be
+// shown, shows it when it must, then loads the garage menu. A service that never answers does
+// not keep the player on a black screen: after kAnswerTimeout the menu loads all the same.
+class PrivacyManager : public engine::Behaviour {
+public:
+    static constexpr int kGarageMenuScene = 1;
+    // Seconds of real time the consent service gets for each answer.
+    static constexpr float kAnswerTimeout = 10.0f;
+
+    void Awake() override;
+    void Start() override;
+
+    bool IsLoadingGame() const { return loadingGame_; }
+
+private:
+    void OnConsentInfoUpdated(const std::optional<std::string>& error);
+    void ShowForm();
+    void OnFormDismissed(const std::optional<std::string>& error);
+    void WaitForAnswer();
+    engine::Sequence GiveUpAfterTimeout(int question);
+    void LoadGame();
+
+    // Which answer is awaited; a late answer to an earlier question is ignored.
+    int question_ = 0;
+    bool loadingGame_ = false;
+};
+
+}  // namespace game
