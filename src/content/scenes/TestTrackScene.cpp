@@ -4,6 +4,7 @@
 #include "content/art/ProceduralMeshes.h"
 #include "content/art/ProceduralTextures.h"
 #include "content/scenes/PlayerVehicleSetup.h"
+#include "content/scenes/TestTrackRecovery.h"
 #include "content/scenes/TrackRiderHead.h"
 #include "content/templates/CarTemplate.h"
 #include "content/templates/GroundDetectionTemplate.h"
@@ -192,6 +193,7 @@ void BuildTestTrackScene(engine::Scene&) {
     engine::Object::Instantiate(GroundDetectionTemplate());
     BuildGround();
     BuildBoundary();
+    BuildTestTrackRecovery();
     BuildStraight();
     BuildSkidPad();
     BuildSurfacePatches();

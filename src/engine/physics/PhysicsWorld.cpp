@@ -3,10 +3,10 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/SweptMotion.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/physics/native/BulletMath.h"
 #include "engine/physics/native/PhysicsWorldNative.h"
+#include "engine/physics/native/SweptMotion.h"
 
 namespace engine {
 

@@ -367,7 +367,7 @@ void CarControllerInput::ReadSceneKeys() {
     if (Input::GetKeyDown(KeyCode::F3)) {
         scene->RestartScene();
     }
-    if (Input::GetKeyDown(KeyCode::N)) {
+    if (Input::GetKeyDown(kNextCarKey)) {
         scene->SetNextCar();
     }
     if (Input::GetKeyDown(KeyCode::Equals)) {

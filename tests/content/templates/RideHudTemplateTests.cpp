@@ -1,6 +1,7 @@
 #include "content/scenes/SceneList.h"
 #include "content/templates/MotorcycleTemplate.h"
 #include "content/templates/RideHudTemplate.h"
+#include "game/control/CarControllerInput.h"
 #include "game/control/GameController.h"
 #include "game/feedback/PauseMenu.h"
 #include "game/feedback/PlayerCar.h"
@@ -122,7 +123,7 @@ TEST(RideHudOnTestTrack, FollowsThePlayerToTheNextVehicle) {
     game::CarController* first = game::PlayerCar::Current();
     ASSERT_NE(first, nullptr);
     first->Wheelie.Map = 0.0f;
-    track.Tap(KeyCode::N);
+    track.Tap(game::CarControllerInput::kNextCarKey);
     game::CarController* next = game::PlayerCar::Current();
     ASSERT_NE(next, nullptr);
     ASSERT_NE(next, first);

@@ -9,7 +9,7 @@
 // part touched, its velocity into the surface taken away. Internal to the
 // physics module.
 
-#include "engine/physics/PhysicsWorldNative.h"
+#include "engine/physics/native/PhysicsWorldNative.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
-#include "engine/physics/SweptMotion.h"
+#include "engine/physics/native/SweptMotion.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/BulletMath.h"
-#include "engine/physics/NativeObjects.h"
+#include "engine/physics/native/BulletMath.h"
+#include "engine/physics/native/NativeObjects.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/WorldQueries.h"
+#include "engine/physics/native/WorldQueries.h"
 
 #include <BulletCollision/CollisionShapes/btConvexShape.h>
 
@@ -47,6 +47,35 @@ void SweepPart(const WorldQueries& queries, const QueryFilter& filter, const btC
     touch.found = true;
 }
 
+// The same along a ray from the part's centre, as far as the part reaches
+// ahead of it: Bullet's sweep can miss a very large box (a barrier along a
+// whole track) where a ray, measured exactly, does not.
+void RayPart(const WorldQueries& queries, const QueryFilter& filter, const btConvexShape& shape,
+             const btTransform& from, const btTransform& to, FirstTouch& touch) {
+    const Vector3 start = FromBullet(from.getOrigin());
+    const Vector3 motion = FromBullet(to.getOrigin()) - start;
+    const float length = Magnitude(motion);
+    if (length < SweptMotion::kMinMotion) {
+        return;
+    }
+    const Vector3 direction = motion / length;
+    const btVector3 local = from.getBasis().transpose() * ToBullet(direction);
+    const float reach = static_cast<float>(local.dot(shape.localGetSupportingVertex(local)));
+    QueryHit hit;
+    if (!queries.NearestRay(start, direction, length + reach, filter, hit)) {
+        return;
+    }
+    const float fraction = (hit.distance - reach) / length;
+    const float beyond = (length + reach - hit.distance) * -Dot(direction, hit.normal);
+    if (fraction <= 0.0f || beyond <= SweptMotion::kAllowedPenetration ||
+        fraction >= touch.fraction) {
+        return;
+    }
+    touch.fraction = fraction;
+    touch.normal = hit.normal;
+    touch.found = true;
+}
+
 }  // namespace
 
 bool SweptMotion::Clamp(PhysicsWorld::Native& world, Rigidbody& body) {
@@ -74,8 +103,9 @@ bool SweptMotion::Clamp(PhysicsWorld::Native& world, Rigidbody& body) {
             continue;
         }
         const btTransform local = compound.getChildTransform(i);
-        SweepPart(queries, filter, *static_cast<const btConvexShape*>(part), before * local,
-                  after * local, touch);
+        const auto& convex = *static_cast<const btConvexShape*>(part);
+        SweepPart(queries, filter, convex, before * local, after * local, touch);
+        RayPart(queries, filter, convex, before * local, after * local, touch);
     }
     if (!touch.found) {
         return false;
