@@ -90,6 +90,37 @@ std::vector<float> RoundedSideSamples(float half, float roundness, int cornerSeg
     return samples;
 }
 
+// The outward normal of the profile's run from a to b, walked bottom to top.
+Vector2 RunNormal(Vector2 a, Vector2 b) {
+    const Vector2 along = b - a;
+    const float length = std::sqrt(along.x * along.x + along.y * along.y);
+    return length > 0.0f ? Vector2(along.y, -along.x) / length : Vector2(1.0f, 0.0f);
+}
+
+// Splits a profile at its creases (repeated points) into smooth strips whose
+// points carry the average normal of the runs beside them.
+std::vector<std::vector<ProfilePoint>> SmoothStrips(const std::vector<Vector2>& profile) {
+    std::vector<std::vector<ProfilePoint>> strips(1);
+    for (size_t i = 0; i < profile.size(); ++i) {
+        const bool creaseAfter = i + 1 < profile.size() && profile[i + 1] == profile[i];
+        const bool creaseBefore = i > 0 && profile[i - 1] == profile[i];
+        Vector2 normal{0.0f};
+        if (i > 0 && !creaseBefore) {
+            normal += RunNormal(profile[i - 1], profile[i]);
+        }
+        if (i + 1 < profile.size() && !creaseAfter) {
+            normal += RunNormal(profile[i], profile[i + 1]);
+        }
+        const float length = std::sqrt(normal.x * normal.x + normal.y * normal.y);
+        normal = length > 0.0f ? normal / length : Vector2(1.0f, 0.0f);
+        strips.back().push_back({profile[i].x, profile[i].y, normal});
+        if (creaseAfter) {
+            strips.emplace_back();
+        }
+    }
+    return strips;
+}
+
 }  // namespace
 
 std::shared_ptr<engine::Mesh> ProceduralMeshes::Box(Vector3 size) {
@@ -211,6 +242,21 @@ std::shared_ptr<engine::Mesh> ProceduralMeshes::RoundedBox(Vector3 size, float r
             }
         }
     }
+    return builder.Build();
+}
+
+std::shared_ptr<engine::Mesh> ProceduralMeshes::BevelledBox(Vector3 size, float bevel) {
+    return RoundedBox(size, bevel, 1);
+}
+
+std::shared_ptr<engine::Mesh> ProceduralMeshes::Lathe(const std::vector<Vector2>& profile,
+                                                      int segments) {
+    MeshBuilder builder;
+    if (profile.size() < 2) {
+        engine::Log::Error("Lathe: a profile needs at least two points, got {}", profile.size());
+        return builder.Build();
+    }
+    AddLathe(builder, SmoothStrips(profile), segments);
     return builder.Build();
 }
 

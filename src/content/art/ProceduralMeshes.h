@@ -30,6 +30,15 @@ public:
     // smallest side).
     static std::shared_ptr<engine::Mesh> RoundedBox(engine::Vector3 size, float roundness,
                                                     int cornerSegments = 4);
+    // The style's box: every edge softened over `bevel` by two smooth-shaded
+    // facets, which catch a highlight line and keep the silhouette crisp.
+    static std::shared_ptr<engine::Mesh> BevelledBox(engine::Vector3 size, float bevel);
+    // A profile of (distance from the y axis, height) points revolved around
+    // the y axis. Walk it from the bottom to the top around the outside; a
+    // point given twice in a row is a sharp crease, elsewhere the surface is
+    // smooth. A point on the axis closes the shape there.
+    static std::shared_ptr<engine::Mesh> Lathe(const std::vector<engine::Vector2>& profile,
+                                               int segments = 24);
     // A closed outline in the xy plane (a simple polygon, either turning order)
     // pushed `depth` along z, centred on z = 0, with flat end caps.
     static std::shared_ptr<engine::Mesh> ExtrudedProfile(

@@ -3,6 +3,7 @@
 #include "content/templates/SaveTemplate.h"
 #include "content/templates/UiBuilder.h"
 
+#include "game/shell/AjustsGraficos.h"
 #include "game/shell/Language.h"
 #include "game/shell/MoneyFormat.h"
 #include "game/shell/Save.h"
@@ -87,6 +88,7 @@ void BuildGaragePlaceholderScene(engine::Scene&) {
     camera->clearFlags = engine::CameraClearFlags::SolidColor;
     camera->backgroundColor = kBackground;
     GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    GameObject::Create("Graphics")->AddComponent<game::AjustsGraficos>();
 
     UiBuilder ui;
     GameObject* canvas = GameObject::Create("Canvas", std::make_unique<engine::RectTransform>());

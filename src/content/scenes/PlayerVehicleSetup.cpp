@@ -33,12 +33,13 @@ void Equip(engine::GameObject& vehicle) {
     if (!car->CarControl()) {
         car->SetCarControl(vehicle.AddComponent<game::KeyCarControl>());
     }
-    const std::string& telemetry = engine::Application::CurrentOptions().telemetry;
-    if (!telemetry.empty()) {
+    const engine::ApplicationOptions& options = engine::Application::CurrentOptions();
+    // Starting on foot, the telemetry follows the character instead.
+    if (!options.telemetry.empty() && !options.startOnFoot) {
         // On an object of its own, so the rows go on when the player leaves this vehicle.
         engine::GameObject::Create("Telemetry")
             ->AddComponent<game::VehicleTelemetry>()
-            ->Open(telemetry, car);
+            ->Open(options.telemetry, car);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "content/scenes/CameraTestScene.h"
 #include "content/scenes/GaragePlaceholderScene.h"
 #include "content/scenes/RenderTestScene.h"
+#include "content/scenes/ShellTestScene.h"
 #include "content/scenes/StartScene.h"
 #include "content/scenes/TestTrackScene.h"
 #include "content/scenes/UiTestScene.h"
@@ -23,6 +24,7 @@ void RegisterScenes() {
     engine::SceneManager::RegisterScene(92, "ui-test", BuildUiTestScene);
     engine::SceneManager::RegisterScene(93, "camera-test", BuildCameraTestScene);
     engine::SceneManager::RegisterScene(94, "test-track", BuildTestTrackScene);
+    engine::SceneManager::RegisterScene(95, "shell-test", BuildShellTestScene);
     game::PreloadManager::Install(
         []() -> std::string_view { return engine::Application::CurrentOptions().language; });
 }

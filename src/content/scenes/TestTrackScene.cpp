@@ -5,6 +5,8 @@
 #include "content/art/ProceduralTextures.h"
 #include "content/scenes/PlayerVehicleSetup.h"
 #include "content/scenes/TestTrackRecovery.h"
+#include "content/scenes/TestTrackYard.h"
+#include "content/scenes/TrackOnFoot.h"
 #include "content/scenes/TrackRiderHead.h"
 #include "content/templates/CarTemplate.h"
 #include "content/templates/GroundDetectionTemplate.h"
@@ -198,6 +200,7 @@ void BuildTestTrackScene(engine::Scene&) {
     BuildSkidPad();
     BuildSurfacePatches();
     BuildObstacles();
+    BuildTestTrackYard();
     GameObject* car = engine::Object::Instantiate(CarTemplate(), Vector3(0, 0.6f, 0),
                                                   engine::Quaternions::identity);
     // The motorcycle and the bicycle stand beside the car; the player rides the motorcycle
@@ -213,6 +216,7 @@ void BuildTestTrackScene(engine::Scene&) {
     CreateGameController(player);
     BuildLightAndCamera();
     engine::Object::Instantiate(RideHudTemplate());
+    TrackOnFoot::Place(motorcycle);
 }
 
 }  // namespace content

@@ -112,7 +112,7 @@ struct HudBuilder : UiBuilder {
         };
         for (const auto& column : columns) {
             engine::Text* text =
-                Label("Column", panel, {.offset = {column.x, -40}, .size = {column.width, 780}},
+                Label("Column", panel, {.offset = {column.x, -50}, .size = {column.width, 800}},
                       game::ControlsTable::ColumnText(column.column), 28, TextAnchor::UpperLeft,
                       column.color);
             // A wrapped line would push the rows below out of step with the other columns.

@@ -48,7 +48,7 @@ int AnimatorParameters::Resolve(int hash, std::string_view name, AnimatorParamet
         if (index < 0) {
             Log::Warning("Animator has no parameter '{}'", Describe(hash, name));
         } else {
-            Log::Warning("Animator parameter '{}' is a {}, not a {}", Describe(hash, name),
+            Log::Error("Animator parameter '{}' is a {}, not a {}", Describe(hash, name),
                          TypeName(controller_->parameters()[index].type), TypeName(type));
         }
     }

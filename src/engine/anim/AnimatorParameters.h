@@ -9,8 +9,8 @@
 namespace engine {
 
 // The live values of an animator's parameters. A name or hash the controller
-// does not have, or a parameter used as the wrong type, reads as zero (false),
-// ignores writes and is logged once.
+// does not have (a warning), or a parameter used as the wrong type (an
+// error), reads as zero (false), ignores writes and is logged once.
 class AnimatorParameters {
 public:
     void Reset(const AnimatorController* controller);

@@ -92,8 +92,11 @@ ParsedOptions ParseApplicationOptions(int argc, const char* const* argv, std::os
                    "Drive this vehicle (motorcycle, car, bicycle, ...)")
         ->type_name("NAME");
     cli.add_option("--telemetry", options.telemetry,
-                   "Write the player vehicle's state per fixed step to this CSV file")
+                   "Write the player vehicle's (on foot: the character's) state per fixed step "
+                   "to this CSV file")
         ->type_name("FILE.csv");
+    cli.add_flag("--start-on-foot", options.startOnFoot,
+                 "Start standing beside the vehicle instead of riding it");
     cli.add_flag("--mobile", options.mobile,
                  "Simulate a phone: mouse and touches are touches, I/J/K/L tilt the device");
     cli.add_option("--lang", options.language, "Interface language")

@@ -31,9 +31,12 @@ struct ApplicationOptions {
     std::string inputScript;
     std::string recordInput;
     // The game's own options: the vehicle the player drives (a template name,
-    // empty for the scene's default) and a CSV of its state per fixed step.
+    // empty for the scene's default) and a CSV of its state per fixed step
+    // (of the walking character's when the run starts on foot).
     std::string vehicle;
     std::string telemetry;
+    // The scene starts with the player's character on foot beside the vehicle.
+    bool startOnFoot = false;
     // Simulates a phone: the mouse and SDL touches become touches, keys tilt the accelerometer.
     bool mobile = false;
     // The interface language to start in ("pt-BR", "en-US" or "es-ES"); empty keeps the saved one.

@@ -26,6 +26,13 @@ InputSystem& Input::System() {
     return Runtime::Current().Service<InputSystem>();
 }
 
+void Input::SetCursorLocked(bool locked) {
+    System().SetCursorLocked(locked);
+}
+bool Input::cursorLocked() {
+    return System().cursorLocked();
+}
+
 bool Input::GetKey(KeyCode key) {
     return System().GetKey(key);
 }

@@ -32,6 +32,9 @@ public:
     // Pixels from the bottom-left corner of the window.
     static Vector2 mousePosition();
     static Vector2 mouseScrollDelta();
+    // A locked cursor is hidden and kept in the window for mouse look.
+    static void SetCursorLocked(bool locked);
+    static bool cursorLocked();
 
     static int touchCount();
     static Touch GetTouch(int index);

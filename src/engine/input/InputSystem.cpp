@@ -496,6 +496,9 @@ void InputSystem::HandleEvent(const SDL_Event& event) {
             HandleControllerAxis(event.caxis.axis, event.caxis.value);
             break;
         case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                ApplyCursorLock();
+            }
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 HandleResize(event);
             }
@@ -563,6 +566,25 @@ void InputSystem::HandleMouseButton(const SDL_Event& event) {
     Inject(KeyEvent{kButtons[button], down});
     if (mobile_ && button == 0) {
         Inject(TouchEvent{kMouseTouchId, position, down ? TouchAction::Down : TouchAction::Up});
+    }
+}
+
+void InputSystem::SetCursorLocked(bool locked) {
+    if (cursorLocked_ == locked) {
+        return;
+    }
+    cursorLocked_ = locked;
+    ApplyCursorLock();
+}
+
+// Only a window has a cursor to hold; the headless backend never starts SDL's video.
+void InputSystem::ApplyCursorLock() const {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+        return;
+    }
+    if (SDL_SetRelativeMouseMode(cursorLocked_ ? SDL_TRUE : SDL_FALSE) != 0) {
+        Log::Warning("The cursor cannot be {}: {}", cursorLocked_ ? "locked" : "freed",
+                     SDL_GetError());
     }
 }
 

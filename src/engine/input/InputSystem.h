@@ -49,6 +49,11 @@ public:
     void SetInputMap(InputMap map);
     // Queued input changes, applied at the start of the next frame.
     void Inject(InputEvent event);
+    // A locked cursor is hidden and held in the window while the mouse still
+    // reports its movement (mouse look); unlocked it moves freely. With a
+    // window the lock is SDL's relative mouse mode; headless it is only kept.
+    void SetCursorLocked(bool locked);
+    bool cursorLocked() const { return cursorLocked_; }
     // Pixels from the bottom-left corner.
     void InjectMousePosition(Vector2 position);
     void InjectScroll(Vector2 delta);
@@ -120,6 +125,7 @@ private:
     void HandleControllerButton(int sdlButton, bool down);
     void HandleControllerAxis(int sdlAxis, int value);
     void HandleResize(const SDL_Event& event);
+    void ApplyCursorLock() const;
     Vector2 PixelsPerWindowUnit(uint32_t windowId) const;
     Vector2 FromTopLeftPixels(Vector2 pixels) const;
     Vector2 FromWindow(int x, int y, uint32_t windowId) const;
@@ -164,6 +170,7 @@ private:
     _SDL_GameController* controller_ = nullptr;
     bool mobile_ = false;
     bool gamepadsEnabled_ = false;
+    bool cursorLocked_ = false;
 
     InputScript script_;
     size_t scriptCursor_ = 0;

@@ -211,6 +211,16 @@ uint32_t CharacterController::Move(Vector3 motion) {
         // The step-up carried the capsule onto a slope it may not walk: the
         // move happens again on the ground, where the slope blocks it.
         attempt = TryMove(start, horizontal, vertical, 0.0f);
+    } else if (stepUp > 0.0f && (attempt.flags & (kCollidedSides | kCollidedAbove)) != 0) {
+        // Lifted by the step, the capsule may meet what it passes under (a
+        // low roof): then the move without the lift goes further.
+        const Attempt level = TryMove(start, horizontal, vertical, 0.0f);
+        const auto across = [&](const Attempt& tried) {
+            return SqrMagnitude(ProjectOnPlane(tried.end - start, kUp));
+        };
+        if (across(level) > across(attempt) + kTinyDistance * kTinyDistance) {
+            attempt = level;
+        }
     }
     PlaceCapsule(attempt.end);
     // The simulation sees the capsule's new place at once, for the queries

@@ -35,7 +35,7 @@ void PhysicsWorld::Step(float deltaTime) {
     const std::vector<WheelCollider*> wheels = self.wheels;
     WheelCollider::DistributeSprungMass(wheels);
     for (WheelCollider* wheel : wheels) {
-        wheel->Simulate(deltaTime);
+        wheel->Simulate(self, deltaTime);
     }
     for (Joint* joint : self.joints) {
         joint->BeginStep();

@@ -3,11 +3,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/FiniteInput.h"
 #include "engine/physics/native/BulletMath.h"
 #include "engine/physics/native/NativeObjects.h"
 #include "engine/physics/native/PhysicsWorldNative.h"
 
 #include <algorithm>
+#include <cassert>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -103,8 +106,23 @@ void Rigidbody::OnDisable() {
 }
 
 void Rigidbody::SetMass(float mass) {
+    if (!AcceptFinite("Rigidbody.SetMass", mass)) {
+        return;
+    }
     mass_ = std::max(mass, 1e-7f);
     ApplyMassProperties();
+}
+
+void Rigidbody::SetDrag(float drag) {
+    if (AcceptFinite("Rigidbody.SetDrag", drag)) {
+        drag_ = drag > 0.0f ? drag : 0.0f;
+    }
+}
+
+void Rigidbody::SetAngularDrag(float drag) {
+    if (AcceptFinite("Rigidbody.SetAngularDrag", drag)) {
+        angularDrag_ = drag > 0.0f ? drag : 0.0f;
+    }
 }
 
 void Rigidbody::SetUseGravity(bool use) {
@@ -113,6 +131,9 @@ void Rigidbody::SetUseGravity(bool use) {
 }
 
 void Rigidbody::SetCenterOfMass(Vector3 localCenter) {
+    if (!AcceptFinite("Rigidbody.SetCenterOfMass", localCenter)) {
+        return;
+    }
     automaticCenterOfMass_ = false;
     MoveCenterOfMass(localCenter);
 }
@@ -125,6 +146,9 @@ void Rigidbody::SetAutomaticCenterOfMass(bool automatic) {
 }
 
 void Rigidbody::SetInertiaTensor(Vector3 diagonal) {
+    if (!AcceptFinite("Rigidbody.SetInertiaTensor", diagonal)) {
+        return;
+    }
     automaticInertia_ = false;
     inertiaTensor_ = glm::max(diagonal, Vector3(1e-7f));
     ApplyMassProperties();
@@ -147,6 +171,9 @@ Vector3 Rigidbody::velocity() const {
 }
 
 void Rigidbody::SetVelocity(Vector3 velocity) {
+    if (!AcceptFinite("Rigidbody.SetVelocity", velocity)) {
+        return;
+    }
     if (native_ != nullptr) {
         native_->body->setLinearVelocity(ToBullet(velocity));
         native_->body->activate(true);
@@ -158,6 +185,9 @@ Vector3 Rigidbody::angularVelocity() const {
 }
 
 void Rigidbody::SetAngularVelocity(Vector3 radiansPerSecond) {
+    if (!AcceptFinite("Rigidbody.SetAngularVelocity", radiansPerSecond)) {
+        return;
+    }
     if (native_ != nullptr) {
         native_->body->setAngularVelocity(ToBullet(radiansPerSecond));
         native_->body->activate(true);
@@ -174,6 +204,9 @@ Vector3 Rigidbody::GetPointVelocity(Vector3 worldPoint) const {
 }
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
+    if (!AcceptFinite("Rigidbody.AddForce", force)) {
+        return;
+    }
     if (native_ == nullptr || isKinematic_) {
         return;
     }
@@ -185,6 +218,10 @@ void Rigidbody::AddRelativeForce(Vector3 localForce, ForceMode mode) {
 }
 
 void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 worldPoint, ForceMode mode) {
+    if (!AcceptFinite("Rigidbody.AddForceAtPosition", force) ||
+        !AcceptFinite("Rigidbody.AddForceAtPosition", worldPoint)) {
+        return;
+    }
     if (native_ == nullptr || isKinematic_) {
         return;
     }
@@ -201,6 +238,9 @@ void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 worldPoint, ForceMode 
 }
 
 void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
+    if (!AcceptFinite("Rigidbody.AddTorque", torque)) {
+        return;
+    }
     if (native_ == nullptr || isKinematic_) {
         return;
     }
@@ -275,6 +315,9 @@ Quaternion Rigidbody::rotation() const {
 }
 
 void Rigidbody::SetPosition(Vector3 position) {
+    if (!AcceptFinite("Rigidbody.SetPosition", position)) {
+        return;
+    }
     transform().SetPosition(position);
     if (native_ != nullptr) {
         ApplyPoseToNative(transform().position(), transform().rotation(), false);
@@ -283,6 +326,9 @@ void Rigidbody::SetPosition(Vector3 position) {
 }
 
 void Rigidbody::SetRotation(Quaternion rotation) {
+    if (!AcceptFinite("Rigidbody.SetRotation", rotation)) {
+        return;
+    }
     transform().SetRotation(rotation);
     if (native_ != nullptr) {
         ApplyPoseToNative(transform().position(), transform().rotation(), false);
@@ -291,11 +337,17 @@ void Rigidbody::SetRotation(Quaternion rotation) {
 }
 
 void Rigidbody::MovePosition(Vector3 position) {
+    if (!AcceptFinite("Rigidbody.MovePosition", position)) {
+        return;
+    }
     hasPendingPosition_ = true;
     pendingPosition_ = position;
 }
 
 void Rigidbody::MoveRotation(Quaternion rotation) {
+    if (!AcceptFinite("Rigidbody.MoveRotation", rotation)) {
+        return;
+    }
     hasPendingRotation_ = true;
     pendingRotation_ = Normalize(rotation);
 }
@@ -512,6 +564,9 @@ void Rigidbody::ApplyMassProperties() {
         // its moving list so that it gets velocities from its moves.
         body.setCollisionFlags(body.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT);
     } else {
+        assert(mass_ > 0.0f && std::isfinite(mass_));
+        assert(inertiaTensor_.x > 0.0f && inertiaTensor_.y > 0.0f && inertiaTensor_.z > 0.0f);
+        assert(std::isfinite(inertiaTensor_.x + inertiaTensor_.y + inertiaTensor_.z));
         body.setMassProps(mass_, ToBullet(inertiaTensor_));
     }
     body.updateInertiaTensor();

@@ -28,13 +28,15 @@ public:
     Rigidbody();
     ~Rigidbody() override;
 
+    // Setters and forces refuse a NaN or infinite value with a warning and keep
+    // what the body had.
     float mass() const { return mass_; }
     void SetMass(float mass);
     // Linear and angular drag: each step the velocity is divided by 1 + drag * dt.
     float drag() const { return drag_; }
-    void SetDrag(float drag) { drag_ = drag > 0.0f ? drag : 0.0f; }
+    void SetDrag(float drag);
     float angularDrag() const { return angularDrag_; }
-    void SetAngularDrag(float drag) { angularDrag_ = drag > 0.0f ? drag : 0.0f; }
+    void SetAngularDrag(float drag);
     bool useGravity() const { return useGravity_; }
     void SetUseGravity(bool use);
 

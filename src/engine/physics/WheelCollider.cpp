@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/FiniteInput.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/native/BulletMath.h"
 #include "engine/physics/native/NativeObjects.h"
@@ -10,6 +11,7 @@
 #include "engine/physics/native/WorldQueries.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <numbers>
 #include <unordered_map>
@@ -89,6 +91,13 @@ float PointMass(const Rigidbody& body, Vector3 point, Vector3 direction) {
     return static_cast<float>(1.0 / inverse);
 }
 
+// A friction curve is usable when all five of its numbers are finite.
+bool AcceptFiniteCurve(std::string_view setter, const WheelFrictionCurve& curve) {
+    return AcceptFinite(setter,
+                        Vector3(curve.extremumSlip, curve.extremumValue, curve.asymptoteSlip)) &&
+           AcceptFinite(setter, Vector3(curve.asymptoteValue, curve.stiffness, 0.0f));
+}
+
 }  // namespace
 
 struct WheelCollider::Contact {
@@ -98,28 +107,78 @@ struct WheelCollider::Contact {
 };
 
 void WheelCollider::SetRadius(float radius) {
-    radius_ = std::max(radius, 1e-3f);
+    if (AcceptFinite("WheelCollider.SetRadius", radius)) {
+        radius_ = std::max(radius, 1e-3f);
+    }
 }
 
 void WheelCollider::SetMass(float mass) {
-    mass_ = std::max(mass, 1e-3f);
+    if (AcceptFinite("WheelCollider.SetMass", mass)) {
+        mass_ = std::max(mass, 1e-3f);
+    }
+}
+
+void WheelCollider::SetCenter(Vector3 center) {
+    if (AcceptFinite("WheelCollider.SetCenter", center)) {
+        center_ = center;
+    }
 }
 
 void WheelCollider::SetSuspensionDistance(float distance) {
-    suspensionDistance_ = std::max(distance, 0.0f);
+    if (AcceptFinite("WheelCollider.SetSuspensionDistance", distance)) {
+        suspensionDistance_ = std::max(distance, 0.0f);
+    }
+}
+
+void WheelCollider::SetForceAppPointDistance(float distance) {
+    if (AcceptFinite("WheelCollider.SetForceAppPointDistance", distance)) {
+        forceAppPointDistance_ = distance;
+    }
 }
 
 void WheelCollider::SetSuspensionSpring(JointSpring spring) {
+    if (!AcceptFinite("WheelCollider.SetSuspensionSpring",
+                      Vector3(spring.spring, spring.damper, spring.targetPosition))) {
+        return;
+    }
     spring.targetPosition = std::clamp(spring.targetPosition, 0.0f, 1.0f);
     suspensionSpring_ = spring;
 }
 
+void WheelCollider::SetForwardFriction(WheelFrictionCurve curve) {
+    if (AcceptFiniteCurve("WheelCollider.SetForwardFriction", curve)) {
+        forwardFriction_ = curve;
+    }
+}
+
+void WheelCollider::SetSidewaysFriction(WheelFrictionCurve curve) {
+    if (AcceptFiniteCurve("WheelCollider.SetSidewaysFriction", curve)) {
+        sidewaysFriction_ = curve;
+    }
+}
+
 void WheelCollider::SetWheelDampingRate(float rate) {
-    wheelDampingRate_ = std::max(rate, 0.0f);
+    if (AcceptFinite("WheelCollider.SetWheelDampingRate", rate)) {
+        wheelDampingRate_ = std::max(rate, 0.0f);
+    }
+}
+
+void WheelCollider::SetMotorTorque(float torque) {
+    if (AcceptFinite("WheelCollider.SetMotorTorque", torque)) {
+        motorTorque_ = torque;
+    }
 }
 
 void WheelCollider::SetBrakeTorque(float torque) {
-    brakeTorque_ = std::max(torque, 0.0f);
+    if (AcceptFinite("WheelCollider.SetBrakeTorque", torque)) {
+        brakeTorque_ = std::max(torque, 0.0f);
+    }
+}
+
+void WheelCollider::SetSteerAngle(float degrees) {
+    if (AcceptFinite("WheelCollider.SetSteerAngle", degrees)) {
+        steerAngle_ = degrees;
+    }
 }
 
 float WheelCollider::rpm() const {
@@ -152,6 +211,9 @@ void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const 
 }
 
 void WheelCollider::ConfigureVehicleSubsteps(float speedThreshold, int stepsBelow, int stepsAbove) {
+    if (!AcceptFinite("WheelCollider.ConfigureVehicleSubsteps", speedThreshold)) {
+        return;
+    }
     speedThreshold_ = std::max(speedThreshold, 0.0f);
     stepsBelow_ = std::max(stepsBelow, 1);
     stepsAbove_ = std::max(stepsAbove, 1);
@@ -193,13 +255,13 @@ void WheelCollider::DistributeSprungMass(const std::vector<WheelCollider*>& whee
     }
 }
 
-void WheelCollider::Simulate(float deltaTime) {
+void WheelCollider::Simulate(PhysicsWorld::Native& world, float deltaTime) {
+    assert(deltaTime > 0.0f && std::isfinite(deltaTime));
     Rigidbody* body = attachedRigidbody();
     if (body == nullptr) {
         grounded_ = false;
         return;
     }
-    PhysicsWorld::Native& world = PhysicsWorld::Current().native();
     Contact contact;
     contact.up = transform().up();
     QueryFilter filter;
@@ -220,7 +282,7 @@ void WheelCollider::Simulate(float deltaTime) {
     }
     contact.ground.distance -= lead;
     contact.groundBody = contact.ground.collider->attachedRigidbody();
-    Roll(contact, *body, deltaTime);
+    Roll(contact, *body, FromBullet(world.world.getGravity()), deltaTime);
     // Nearer than a radius, the tyre is in the road past the suspension's travel.
     if (const float overshoot = radius_ - contact.ground.distance; overshoot > 0.0f) {
         PushMountOutOfGround(*body, overshoot, contact.up, deltaTime);
@@ -246,6 +308,7 @@ void WheelCollider::PushMountOutOfGround(Rigidbody& body, float overshoot, Vecto
 }
 
 float WheelCollider::ApplyBrake(float spin, float step) const {
+    assert(Inertia() > 0.0f);
     const float slowing = brakeTorque_ * step / Inertia();
     return std::abs(spin) <= slowing ? 0.0f : spin - SignOf(spin) * slowing;
 }
@@ -256,73 +319,116 @@ void WheelCollider::SpinFreely(float deltaTime) {
     spinAngle_ = std::remainder(spinAngle_ + spin_ * deltaTime, 2.0f * kPi);
 }
 
-void WheelCollider::Roll(const Contact& contact, Rigidbody& body, float deltaTime) {
-    const Vector3 up = contact.up;
-    const Vector3 normal = contact.ground.normal;
+void WheelCollider::Roll(const Contact& contact, Rigidbody& body, Vector3 gravity,
+                         float deltaTime) {
+    const float load = CompressSuspension(contact, body, gravity, deltaTime);
+    const TyreFrame tyre = MeasureTyreFrame(contact, body);
     const Vector3 point = contact.ground.point;
 
-    // Suspension.
+    // The same speed floor as the slip ratio: the creep of a parked wheel must
+    // not read as a sideways slide (atan2 of two tiny speeds can be 45 degrees).
+    const float slipAngle =
+        std::atan2(tyre.across, std::max(std::abs(tyre.along), kSlipSpeedFloor));
+    TyrePeaks peaks;
+    peaks.sideways = sidewaysFriction_.Peak() * sidewaysFriction_.stiffness * load;
+    peaks.forward = forwardFriction_.Peak() * forwardFriction_.stiffness * load;
+    // Each wheel may stop only its share of the sliding within one step.
+    const float share = sprungMass_ / std::max(body.mass(), 1e-6f);
+    const float sideStop =
+        std::abs(tyre.across) * share * PointMass(body, point, tyre.sideways) / deltaTime;
+    float side = SideForce(tyre, slipAngle, load, sideStop);
+
+    const SpinResult spin = SpinAgainstRoad(tyre.along, load, side, peaks, deltaTime);
+    float drive = spin.drive;
+    if (drive * tyre.along < 0.0f) {
+        const float stopping =
+            std::abs(tyre.along) * share * PointMass(body, point, tyre.forward) / deltaTime;
+        drive = std::clamp(drive, -stopping, stopping);
+    }
+    side *= EllipseShrink(drive, peaks.forward, side, peaks.sideways);
+    spinAngle_ = std::remainder(spinAngle_ + spin_ * deltaTime, 2.0f * kPi);
+
+    PushBodies(contact, body, contact.up * load + tyre.forward * drive + tyre.sideways * side);
+    RecordHit(contact, tyre, load, spin.slip, slipAngle);
+}
+
+// The spring and damper's push along the suspension (N, never pulling), with
+// the compression brought to this step's contact.
+float WheelCollider::CompressSuspension(const Contact& contact, const Rigidbody& body,
+                                        Vector3 gravity, float deltaTime) {
+    const Vector3 up = contact.up;
     const float previous = compression_;
     compression_ = std::clamp(suspensionDistance_ + radius_ - contact.ground.distance, 0.0f,
                               suspensionDistance_);
     // On the first step on the ground the spring closes as fast as the mount
     // comes down, not by its whole travel at once (a wheel that found the road
-    // with its mount already below it would be fired off it).
+    // with its mount already low would be fired off it).
     const float closing = grounded_ ? (compression_ - previous) / deltaTime
                                     : std::max(-Dot(body.GetPointVelocity(MountPoint()), up), 0.0f);
     grounded_ = true;
-    const float gravityAlong = std::max(Dot(-PhysicsWorld::Current().gravity(), up), 0.0f);
-    const float rest = suspensionSpring_.targetPosition * suspensionDistance_;
+    const float gravityAlong = std::max(Dot(-gravity, up), 0.0f);
     const float weight = sprungMass_ * gravityAlong;
     // Past its travel (the tyre in the road) the spring is held by the bump
     // stop, which then moves the body: the spring carries only the weight.
-    const float load = contact.ground.distance < radius_
-                           ? weight
-                           : std::max(weight + suspensionSpring_.spring * (compression_ - rest) +
-                                          suspensionSpring_.damper * closing,
-                                      0.0f);
-
-    // The tyre's frame on the ground and the contact's sliding.
-    const Vector3 heading = AngleAxis(steerAngle_, up) * transform().forward();
-    Vector3 forward = Normalized(ProjectOnPlane(heading, normal));
-    if (SqrMagnitude(forward) == 0.0f) {
-        forward = Normalized(ProjectOnPlane(transform().forward(), normal));
+    if (contact.ground.distance < radius_) {
+        return weight;
     }
-    const Vector3 sideways = Cross(normal, forward);
+    const float rest = suspensionSpring_.targetPosition * suspensionDistance_;
+    return std::max(weight + suspensionSpring_.spring * (compression_ - rest) +
+                        suspensionSpring_.damper * closing,
+                    0.0f);
+}
+
+// The tyre's frame on the ground (steered, in the ground's plane) and the
+// contact's sliding relative to the ground's body.
+WheelCollider::TyreFrame WheelCollider::MeasureTyreFrame(const Contact& contact,
+                                                         const Rigidbody& body) const {
+    const Vector3 up = contact.up;
+    const Vector3 normal = contact.ground.normal;
+    const Vector3 point = contact.ground.point;
+    TyreFrame tyre;
+    const Vector3 heading = AngleAxis(steerAngle_, up) * transform().forward();
+    tyre.forward = Normalized(ProjectOnPlane(heading, normal));
+    if (SqrMagnitude(tyre.forward) == 0.0f) {
+        tyre.forward = Normalized(ProjectOnPlane(transform().forward(), normal));
+    }
+    tyre.sideways = Cross(normal, tyre.forward);
     Vector3 sliding = body.GetPointVelocity(point);
     if (contact.groundBody != nullptr) {
         sliding -= contact.groundBody->GetPointVelocity(point);
     }
-    const float along = Dot(sliding, forward);
-    const float across = Dot(sliding, sideways);
+    tyre.along = Dot(sliding, tyre.forward);
+    tyre.across = Dot(sliding, tyre.sideways);
+    return tyre;
+}
 
-    // The same speed floor as the slip ratio: the creep of a parked wheel must
-    // not read as a sideways slide (atan2 of two tiny speeds can be 45 degrees).
-    const float slipAngle = std::atan2(across, std::max(std::abs(along), kSlipSpeedFloor));
-    const float sidePeak = sidewaysFriction_.Peak() * sidewaysFriction_.stiffness * load;
-    const float forwardPeak = forwardFriction_.Peak() * forwardFriction_.stiffness * load;
-    float side = -SignOf(across) * sidewaysFriction_.Evaluate(slipAngle) *
-                 sidewaysFriction_.stiffness * load;
-    // Each wheel may stop only its share of the sliding within one step.
-    const float share = sprungMass_ / std::max(body.mass(), 1e-6f);
-    const float sideStop = std::abs(across) * share * PointMass(body, point, sideways) / deltaTime;
-    side = std::clamp(side, -sideStop, sideStop);
+// The sideways curve's force against the sliding, no more than stops it (N).
+float WheelCollider::SideForce(const TyreFrame& tyre, float slipAngle, float load,
+                               float stopping) const {
+    const float side = -SignOf(tyre.across) * sidewaysFriction_.Evaluate(slipAngle) *
+                       sidewaysFriction_.stiffness * load;
+    return std::clamp(side, -stopping, stopping);
+}
 
-    // Spin in sub-steps against the road's reaction.
+// Integrates the spin in sub-steps against the road's reaction.
+WheelCollider::SpinResult WheelCollider::SpinAgainstRoad(float along, float load, float side,
+                                                         TyrePeaks peaks, float deltaTime) {
     const int substeps = SubstepsFor(along);
     const float step = deltaTime / static_cast<float>(substeps);
     const float inertia = Inertia();
+    assert(inertia > 0.0f);
     const float rollingSpin = along / radius_;
     float forwardSum = 0.0f;
-    float slip = 0.0f;
+    SpinResult result;
     for (int i = 0; i < substeps; ++i) {
         spin_ += (motorTorque_ - wheelDampingRate_ * spin_) * step / inertia;
         const float surface = spin_ * radius_;
-        slip = (along - surface) / std::max({std::abs(along), std::abs(surface), kSlipSpeedFloor});
-        float drive =
-            -SignOf(slip) * forwardFriction_.Evaluate(slip) * forwardFriction_.stiffness * load;
+        result.slip =
+            (along - surface) / std::max({std::abs(along), std::abs(surface), kSlipSpeedFloor});
+        float drive = -SignOf(result.slip) * forwardFriction_.Evaluate(result.slip) *
+                      forwardFriction_.stiffness * load;
         // The spin sees the forward force the side force leaves it.
-        drive *= EllipseShrink(drive, forwardPeak, side, sidePeak);
+        drive *= EllipseShrink(drive, peaks.forward, side, peaks.sideways);
         float spun = spin_ - drive * radius_ * step / inertia;
         if ((spin_ - rollingSpin) * (spun - rollingSpin) < 0.0f) {
             // The road would push the spin past rolling; it stops at rolling,
@@ -333,26 +439,27 @@ void WheelCollider::Roll(const Contact& contact, Rigidbody& body, float deltaTim
         spin_ = ApplyBrake(spun, step);
         forwardSum += drive;
     }
-    float drive = forwardSum / static_cast<float>(substeps);
-    if (drive * along < 0.0f) {
-        const float stopping =
-            std::abs(along) * share * PointMass(body, point, forward) / deltaTime;
-        drive = std::clamp(drive, -stopping, stopping);
-    }
-    side *= EllipseShrink(drive, forwardPeak, side, sidePeak);
-    spinAngle_ = std::remainder(spinAngle_ + spin_ * deltaTime, 2.0f * kPi);
+    result.drive = forwardSum / static_cast<float>(substeps);
+    return result;
+}
 
-    const Vector3 force = up * load + forward * drive + sideways * side;
-    const Vector3 applyAt = point + up * forceAppPointDistance_;
+// The tyre's force on the body at the force point, and its reaction on the ground's body.
+void WheelCollider::PushBodies(const Contact& contact, Rigidbody& body, Vector3 force) const {
+    assert(std::isfinite(force.x) && std::isfinite(force.y) && std::isfinite(force.z));
+    const Vector3 point = contact.ground.point;
+    const Vector3 applyAt = point + contact.up * forceAppPointDistance_;
     body.AddForceAtPosition(force, applyAt);
     if (contact.groundBody != nullptr && !contact.groundBody->isKinematic()) {
         contact.groundBody->AddForceAtPosition(-force, point);
     }
+}
 
-    hit_.point = point;
-    hit_.normal = normal;
-    hit_.forwardDir = forward;
-    hit_.sidewaysDir = sideways;
+void WheelCollider::RecordHit(const Contact& contact, const TyreFrame& tyre, float load, float slip,
+                              float slipAngle) {
+    hit_.point = contact.ground.point;
+    hit_.normal = contact.ground.normal;
+    hit_.forwardDir = tyre.forward;
+    hit_.sidewaysDir = tyre.sideways;
     hit_.force = load;
     hit_.forwardSlip = slip;
     hit_.sidewaysSlip = slipAngle;

@@ -32,6 +32,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/JointSpring.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/WheelFrictionCurve.h"
 #include "engine/physics/WheelHit.h"
 
@@ -46,34 +47,35 @@ class Rigidbody;
 // solid: queries and contacts never see it.
 class WheelCollider : public Behaviour {
 public:
+    // Setters refuse a NaN or infinite value with a warning and keep the old one.
     float radius() const { return radius_; }
     void SetRadius(float radius);
     float mass() const { return mass_; }
     void SetMass(float mass);
     Vector3 center() const { return center_; }
-    void SetCenter(Vector3 center) { center_ = center; }
+    void SetCenter(Vector3 center);
     float suspensionDistance() const { return suspensionDistance_; }
     void SetSuspensionDistance(float distance);
     float forceAppPointDistance() const { return forceAppPointDistance_; }
-    void SetForceAppPointDistance(float distance) { forceAppPointDistance_ = distance; }
+    void SetForceAppPointDistance(float distance);
     JointSpring suspensionSpring() const { return suspensionSpring_; }
     void SetSuspensionSpring(JointSpring spring);
     WheelFrictionCurve forwardFriction() const { return forwardFriction_; }
-    void SetForwardFriction(WheelFrictionCurve curve) { forwardFriction_ = curve; }
+    void SetForwardFriction(WheelFrictionCurve curve);
     WheelFrictionCurve sidewaysFriction() const { return sidewaysFriction_; }
-    void SetSidewaysFriction(WheelFrictionCurve curve) { sidewaysFriction_ = curve; }
+    void SetSidewaysFriction(WheelFrictionCurve curve);
     // Torque (N·m) that slows the spin in proportion to it: damping = rate * spin.
     float wheelDampingRate() const { return wheelDampingRate_; }
     void SetWheelDampingRate(float rate);
 
     float motorTorque() const { return motorTorque_; }
-    void SetMotorTorque(float torque) { motorTorque_ = torque; }
+    void SetMotorTorque(float torque);
     // Always slows the spin; negative values count as zero.
     float brakeTorque() const { return brakeTorque_; }
     void SetBrakeTorque(float torque);
     // Degrees about the wheel object's up; positive steers right.
     float steerAngle() const { return steerAngle_; }
-    void SetSteerAngle(float degrees) { steerAngle_ = degrees; }
+    void SetSteerAngle(float degrees);
 
     float rpm() const;
     bool isGrounded() const { return grounded_; }
@@ -92,43 +94,74 @@ public:
     void OnDisable() override;
 
     // The physics module's side: shares out each body's mass over its wheels,
-    // then one wheel's suspension, tyre and spin for one step.
+    // then one wheel's suspension, tyre and spin for one step of `world`.
     static void DistributeSprungMass(const std::vector<WheelCollider*>& wheels);
-    void Simulate(float deltaTime);
+    void Simulate(PhysicsWorld::Native& world, float deltaTime);
 
 private:
     struct Contact;
-    void Roll(const Contact& contact, Rigidbody& body, float deltaTime);
+    // The tyre's directions on the ground and the contact's sliding along them (m/s).
+    struct TyreFrame {
+        Vector3 forward;
+        Vector3 sideways;
+        float along = 0.0f;
+        float across = 0.0f;
+    };
+    // The largest forward and sideways forces the tyre can give under its load (N).
+    struct TyrePeaks {
+        float forward = 0.0f;
+        float sideways = 0.0f;
+    };
+    // What the spin's sub-steps leave: the mean forward force (N) and the last slip ratio.
+    struct SpinResult {
+        float drive = 0.0f;
+        float slip = 0.0f;
+    };
+
+    void Roll(const Contact& contact, Rigidbody& body, Vector3 gravity, float deltaTime);
+    float CompressSuspension(const Contact& contact, const Rigidbody& body, Vector3 gravity,
+                             float deltaTime);
     void PushMountOutOfGround(Rigidbody& body, float overshoot, Vector3 up, float deltaTime);
+    TyreFrame MeasureTyreFrame(const Contact& contact, const Rigidbody& body) const;
+    float SideForce(const TyreFrame& tyre, float slipAngle, float load, float stopping) const;
+    SpinResult SpinAgainstRoad(float along, float load, float side, TyrePeaks peaks,
+                               float deltaTime);
+    void PushBodies(const Contact& contact, Rigidbody& body, Vector3 force) const;
+    void RecordHit(const Contact& contact, const TyreFrame& tyre, float load, float slip,
+                   float slipAngle);
     void SpinFreely(float deltaTime);
     float ApplyBrake(float spin, float step) const;
     int SubstepsFor(float speed) const;
     float Inertia() const { return 0.5f * mass_ * radius_ * radius_; }
     Vector3 MountPoint() const;
 
-    float radius_ = 0.5f;
-    float mass_ = 20.0f;
-    Vector3 center_{0.0f};
-    float suspensionDistance_ = 0.3f;
-    float forceAppPointDistance_ = 0.0f;
-    JointSpring suspensionSpring_;
+    // Tuning: set by the vehicle's template or data, constant while it rides.
+    float radius_ = 0.5f;                 // m, at least 1 mm
+    float mass_ = 20.0f;                  // kg, at least 1 g
+    Vector3 center_{0.0f};                // m, mount point in the wheel object's space
+    float suspensionDistance_ = 0.3f;     // m of travel, >= 0
+    float forceAppPointDistance_ = 0.0f;  // m above the contact along the suspension
+    JointSpring suspensionSpring_;        // N/m, N·s/m, target 0..1 of the travel
+    // Tyre friction over the slip ratio (forward) and the slip angle in radians (sideways).
     WheelFrictionCurve forwardFriction_;
     WheelFrictionCurve sidewaysFriction_{0.2f, 1.0f, 0.5f, 0.75f, 1.0f};
-    float wheelDampingRate_ = 0.25f;
-    float motorTorque_ = 0.0f;
-    float brakeTorque_ = 0.0f;
-    float steerAngle_ = 0.0f;
+    float wheelDampingRate_ = 0.25f;  // N·m per rad/s, >= 0
+    float speedThreshold_ = 5.0f;     // m/s between the two sub-step counts
+    int stepsBelow_ = 12;             // sub-steps, >= 1
+    int stepsAbove_ = 8;              // sub-steps, >= 1
 
-    float speedThreshold_ = 5.0f;
-    int stepsBelow_ = 12;
-    int stepsAbove_ = 8;
+    // This step's inputs: written by the vehicle before each physics step.
+    float motorTorque_ = 0.0f;  // N·m, positive drives forward
+    float brakeTorque_ = 0.0f;  // N·m, >= 0
+    float steerAngle_ = 0.0f;   // degrees
 
-    float sprungMass_ = 0.0f;
-    float spin_ = 0.0f;
-    float spinAngle_ = 0.0f;
-    float compression_ = 0.0f;
+    // Runtime state: what the physics steps leave.
+    float sprungMass_ = 0.0f;   // kg of the body this wheel carries
+    float spin_ = 0.0f;         // rad/s
+    float spinAngle_ = 0.0f;    // rad, -pi..pi
+    float compression_ = 0.0f;  // m, 0..suspensionDistance_
     bool grounded_ = false;
-    bool registered_ = false;
+    bool registered_ = false;  // with the physics world, while enabled
     WheelHit hit_;
     Ref<Collider> groundCollider_;
 };

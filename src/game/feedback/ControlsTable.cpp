@@ -45,6 +45,12 @@ std::vector<ControlEntry> MakeEntries() {
         Hinted("pause", {ControlsTable::kPauseKey}, "Start", 1, "pause"),
         Hinted("this help", {ControlsTable::kHelpKey}, "—", 1, "help"),
         Plain("telemetry graphs", {ControlsTable::kTelemetryKey}, "—"),
+        // On foot (the mouse looks; C changes the view there too).
+        Plain("on foot: walk", {KeyCode::W, KeyCode::A, KeyCode::S, KeyCode::D}, "left stick"),
+        Plain("on foot: jump, climb at a ledge", {KeyCode::Space}, "A (south)"),
+        Plain("on foot: sprint (hold) / walk or run", {KeyCode::LeftShift, KeyCode::R},
+              "left stick press / —"),
+        Plain("on foot: crouch / roll", {KeyCode::LeftControl, KeyCode::Q}, "—"),
     };
 }
 

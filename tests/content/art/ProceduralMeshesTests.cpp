@@ -137,6 +137,29 @@ INSTANTIATE_TEST_SUITE_P(
                   0.6f * 1.6f * 2.6f + 2.0f * 0.2f * (0.6f * 1.6f + 1.6f * 2.6f + 0.6f * 2.6f) +
                       kPi * 0.04f * (0.6f + 1.6f + 2.6f) + 4.0f / 3.0f * kPi * 0.008f,
                   0.01f},
+        ShapeCase{"BevelledBox",
+                  [] {
+                      return ProceduralMeshes::BevelledBox({1.0f, 2.0f, 3.0f}, 0.1f);
+                  },
+                  {1.0f, 2.0f, 3.0f},
+                  // The box less a sliver along each of its twelve edges: the
+                  // bevel cuts the corner square of side r by two facets that
+                  // meet on the quarter circle, keeping sqrt(1/2) r^2 of it.
+                  6.0f - (1.0f - std::sqrt(0.5f)) * 0.01f * 4.0f * (0.8f + 1.8f + 2.8f),
+                  0.002f},
+        ShapeCase{"Lathe",
+                  [] {
+                      return ProceduralMeshes::Lathe({{0.0f, -1.0f},
+                                                      {0.5f, -1.0f},
+                                                      {0.5f, -1.0f},
+                                                      {0.5f, 1.0f},
+                                                      {0.5f, 1.0f},
+                                                      {0.0f, 1.0f}},
+                                                     64);
+                  },
+                  {1.0f, 2.0f, 1.0f},
+                  kPi * 0.25f * 2.0f,
+                  0.01f},
         ShapeCase{"ExtrudedProfile",
                   [] {
                       return ProceduralMeshes::ExtrudedProfile({{0.0f, 0.0f},
@@ -151,6 +174,38 @@ INSTANTIATE_TEST_SUITE_P(
                   4.0f * 0.5f,
                   1e-4f}),
     [](const testing::TestParamInfo<ShapeCase>& info) { return info.param.name; });
+
+// A repeated point creases the surface: the cylinder's side keeps level
+// normals up to its rims. Without the crease the rim's normal leans halfway
+// to the cap.
+TEST(Lathe, ARepeatedPointIsASharpCreaseAndOthersAreSmooth) {
+    const auto sideNormalsAtTheTop = [](const std::vector<engine::Vector2>& profile) {
+        auto mesh = ProceduralMeshes::Lathe(profile, 16);
+        float lowest = 1.0f;
+        float highest = 0.0f;
+        for (int i = 0; i < mesh->vertexCount(); ++i) {
+            const Vector3 p = mesh->vertices()[static_cast<size_t>(i)];
+            const Vector3 n = mesh->normals()[static_cast<size_t>(i)];
+            if (std::abs(p.y - 1.0f) < 1e-5f && std::abs(std::hypot(p.x, p.z) - 0.5f) < 1e-5f) {
+                lowest = std::min(lowest, n.y);
+                highest = std::max(highest, n.y);
+            }
+        }
+        return std::pair{lowest, highest};
+    };
+    const auto [creasedLow, creasedHigh] = sideNormalsAtTheTop(
+        {{0.5f, -1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, 1.0f}});
+    EXPECT_NEAR(creasedLow, 0.0f, 1e-5f);
+    EXPECT_NEAR(creasedHigh, 1.0f, 1e-5f);
+    const auto [smoothLow, smoothHigh] =
+        sideNormalsAtTheTop({{0.5f, -1.0f}, {0.5f, 1.0f}, {0.0f, 1.0f}});
+    EXPECT_NEAR(smoothLow, std::sqrt(0.5f), 1e-4f);
+    EXPECT_NEAR(smoothHigh, std::sqrt(0.5f), 1e-4f);
+}
+
+TEST(Lathe, AProfileOfOnePointGivesAnEmptyMesh) {
+    EXPECT_EQ(ProceduralMeshes::Lathe({{1.0f, 0.0f}})->vertexCount(), 0);
+}
 
 TEST(ExtrudedProfile, AnOutlineThatCrossesItselfGivesAnEmptyMesh) {
     auto mesh = ProceduralMeshes::ExtrudedProfile(

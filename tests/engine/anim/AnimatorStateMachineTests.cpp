@@ -208,7 +208,9 @@ TEST(StateMachine, UnknownParametersReadZeroAndLogOnce) {
     animator.SetFloat("Run", 5.0f);
     EXPECT_EQ(animator.GetFloat("Run"), 0.0f);
     EXPECT_FALSE(animator.GetBool("Run"));
-    EXPECT_EQ(world.log().Count(engine::LogLevel::Warning), 4);
+    EXPECT_EQ(world.log().Count(engine::LogLevel::Warning), 3);
+    // A parameter of the wrong type is a mistake in the code that writes it.
+    EXPECT_EQ(world.log().Count(engine::LogLevel::Error), 1);
     EXPECT_TRUE(world.log().Contains("Missing"));
 }
 

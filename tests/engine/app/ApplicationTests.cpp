@@ -51,6 +51,11 @@ TEST(ApplicationOptions, ReadsEveryOption) {
     EXPECT_EQ(parsed.options->picturesDir, "/tmp/photos");
 }
 
+TEST(ApplicationOptions, StartOnFootIsOffUnlessAsked) {
+    EXPECT_FALSE(Parse({"--headless"}).options->startOnFoot);
+    EXPECT_TRUE(Parse({"--start-on-foot"}).options->startOnFoot);
+}
+
 TEST(ApplicationOptions, ReadsTheWindowOptions) {
     engine::ParsedOptions parsed =
         Parse({"--window", "800x600", "--fullscreen", "--screenshot", "/tmp/shot.png"});

@@ -56,6 +56,19 @@ TEST(CharacterController, WalksAlongAWallWithoutSticking) {
     EXPECT_TRUE(walker->collisionFlags() & kCollidedSides);
 }
 
+TEST(CharacterController, WalksUnderARoofLowerThanItsStepLift) {
+    PhysicsScene scene;
+    PhysicsScene::Ground();
+    // A roof whose underside is 0.25 m above the capsule's top, closer than
+    // the step offset; its front edge at z = 1.
+    PhysicsScene::StaticBox("Roof", Vector3(0, 2.0f + 0.25f + 0.5f, 3.0f), Vector3(4, 1, 4));
+    CharacterController* walker = Walker(Vector3(0, 0, -1));
+    Walk(*walker, Vector3(0.0f), 10);
+    Walk(*walker, Vector3(0, 0, 2), 90);
+    EXPECT_GT(walker->transform().position().z, 1.5f) << "passes under the roof's edge";
+    EXPECT_NEAR(walker->transform().position().y, walker->skinWidth(), 0.03f);
+}
+
 struct StepCase {
     float height;
     bool climbs;
