@@ -16,7 +16,9 @@ using S = SoundSynthesis;
 constexpr std::array kAll{
     Sound::Horn,   Sound::TyreSqueal,    Sound::TailScrape, Sound::Spring,     Sound::Wind,
     Sound::Click,  Sound::CameraShutter, Sound::DoorOpen,   Sound::DoorClose,  Sound::Siren,
-    Sound::Impact, Sound::Fall,          Sound::Backfire,   Sound::ExhaustShot};
+    Sound::Impact, Sound::Fall,          Sound::Backfire,   Sound::ExhaustShot,
+    Sound::RollAsphalt, Sound::RollGravel, Sound::RollDirt, Sound::SkidDirt, Sound::EngineStart,
+    Sound::EngineStop, Sound::TurboWhistle, Sound::BlowOff, Sound::BrakeSqueal};
 
 std::function<double(double)> Constant(double frequency) {
     return [frequency](double) { return frequency; };
@@ -196,6 +198,139 @@ std::vector<float> ExhaustShot() {
     return volley;
 }
 
+// Rubber rolling on asphalt: a low roar with a little hiss of the tread.
+std::vector<float> RollAsphalt() {
+    std::vector<float> roar = S::Noise(3.1, 131);
+    S::BandPass(roar, 380.0, 0.9);
+    std::vector<float> tread = S::Noise(3.1, 137);
+    S::BandPass(tread, 1600.0, 1.5);
+    S::Mix(roar, tread, 0.0, 0.25);
+    S::MakeLoop(roar, 0.1);
+    return roar;
+}
+
+// Stones spitting from under the tread: a dense crackle over a dull rumble.
+std::vector<float> Crunch(double seconds, int grains, double grainGain, uint32_t seed) {
+    std::vector<float> crunch = S::Noise(seconds + 0.1, seed);
+    S::LowPass(crunch, 250.0);
+    S::Normalize(crunch, 0.4);
+    engine::NoiseGenerator scatter(seed + 1);
+    for (int grain = 0; grain < grains; ++grain) {
+        std::vector<float> stone = S::Noise(0.006, seed + 2 + static_cast<uint32_t>(grain % 64));
+        S::HighPass(stone, 1200.0);
+        S::Shape(stone, S::Strike(0.0003, 0.0015));
+        const double at = seconds * (0.5 + 0.5 * scatter.Next());
+        S::Mix(crunch, stone, at, grainGain * (0.6 + 0.4 * scatter.Next()));
+    }
+    crunch.resize(static_cast<size_t>(S::Samples(seconds + 0.1)));
+    S::MakeLoop(crunch, 0.1);
+    return crunch;
+}
+
+std::vector<float> RollGravel() {
+    return Crunch(2.0, 700, 1.0, 139);
+}
+
+// Packed earth, sand and grass: a softer rumble with only a little grit.
+std::vector<float> RollDirt() {
+    std::vector<float> dirt = Crunch(2.0, 160, 0.5, 149);
+    S::LowPass(dirt, 2500.0);
+    return dirt;
+}
+
+// A tyre sliding over loose ground: a broad hiss of scattered grit.
+std::vector<float> SkidDirt() {
+    std::vector<float> skid = S::Noise(2.1, 151);
+    S::BandPass(skid, 1400.0, 0.7);
+    std::vector<float> grit = Crunch(2.0, 900, 0.6, 157);
+    skid.resize(grit.size());
+    S::Mix(skid, grit, 0.0, 0.8);
+    S::MakeLoop(skid, 0.1);
+    return skid;
+}
+
+// A combustion's thump for the start and stop: a short low knock.
+std::vector<float> Firing(double pitch, uint32_t seed) {
+    std::vector<float> firing = Thud(pitch, 0.025, seed);
+    std::vector<float> bark = S::Noise(0.1, seed + 1);
+    S::BandPass(bark, 400.0, 1.5);
+    S::Shape(bark, S::Strike(0.001, 0.02));
+    S::Mix(firing, bark, 0.0, 0.6);
+    return firing;
+}
+
+// The starter motor whirrs, turning the engine over in uneven heaves, until
+// it catches: a run of firings that quicken as it comes to idle.
+std::vector<float> EngineStart() {
+    constexpr double kCranking = 0.55;
+    const auto heave = [](double t) { return 160.0 + 25.0 * std::sin(2.0 * std::numbers::pi * 7.0 * t); };
+    std::vector<float> start = S::Tone(kCranking, heave, S::OddHarmonics(6));
+    S::LowPass(start, 1800.0);
+    S::Shape(start, [](double t) {
+        const double heaves = 0.6 + 0.4 * std::abs(std::sin(std::numbers::pi * 7.0 * t));
+        return 0.35 * heaves * std::min(t / 0.03, 1.0);
+    });
+    double at = kCranking - 0.1;
+    double gap = 0.09;
+    for (int firing = 0; firing < 12; ++firing) {
+        S::Mix(start, Firing(70.0 + 3.0 * firing, 163 + static_cast<uint32_t>(firing)), at, 0.9);
+        at += gap;
+        gap = std::max(0.035, gap * 0.85);
+    }
+    return start;
+}
+
+// The ignition off: the last firings slow and weaken, then the crank rocks back.
+std::vector<float> EngineStop() {
+    std::vector<float> stop(static_cast<size_t>(S::Samples(0.9)), 0.0f);
+    double at = 0.0;
+    double gap = 0.04;
+    double gain = 0.9;
+    for (int firing = 0; firing < 8; ++firing) {
+        S::Mix(stop, Firing(75.0 - 3.0 * firing, 181 + static_cast<uint32_t>(firing)), at, gain);
+        at += gap;
+        gap *= 1.3;
+        gain *= 0.75;
+    }
+    S::Mix(stop, Thud(50.0, 0.05, 191), at, 0.5);
+    return stop;
+}
+
+// The turbine spinning up: a pure high whistle with a breath of air; whole
+// cycles in the loop, so it closes by itself.
+std::vector<float> TurboWhistle() {
+    std::vector<float> whistle = S::Tone(1.05, Constant(2600.0), S::Sine);
+    S::Mix(whistle, S::Tone(1.05, Constant(5200.0), S::Sine), 0.0, 0.2);
+    std::vector<float> air = S::Noise(1.05, 193);
+    S::BandPass(air, 2600.0, 6.0);
+    S::Mix(whistle, air, 0.0, 0.5);
+    S::MakeLoop(whistle, 0.05);
+    return whistle;
+}
+
+// The blow-off valve dumping boost: a sharp hiss falling away.
+std::vector<float> BlowOff() {
+    std::vector<float> hiss = S::Noise(0.5, 197);
+    S::HighPass(hiss, 1500.0);
+    S::BandPass(hiss, 3500.0, 1.2);
+    S::Shape(hiss, S::Strike(0.004, 0.12));
+    return hiss;
+}
+
+// Pads chattering on the disc at walking pace: a shrill, wavering squeal.
+std::vector<float> BrakeSqueal() {
+    const auto waver = [](double t) {
+        return 3200.0 + 40.0 * std::sin(2.0 * std::numbers::pi * 5.0 * t);
+    };
+    std::vector<float> squeal = S::Tone(2.1, waver, S::Sine);
+    S::Mix(squeal, S::Tone(2.1, [waver](double t) { return 2.0 * waver(t); }, S::Sine), 0.0, 0.25);
+    std::vector<float> chatter = S::Noise(2.1, 199);
+    S::BandPass(chatter, 3200.0, 8.0);
+    S::Mix(squeal, chatter, 0.0, 0.6);
+    S::MakeLoop(squeal, 0.1);
+    return squeal;
+}
+
 std::vector<float> Make(Sound sound) {
     switch (sound) {
         case Sound::Horn:
@@ -226,6 +361,24 @@ std::vector<float> Make(Sound sound) {
             return Backfire();
         case Sound::ExhaustShot:
             return ExhaustShot();
+        case Sound::RollAsphalt:
+            return RollAsphalt();
+        case Sound::RollGravel:
+            return RollGravel();
+        case Sound::RollDirt:
+            return RollDirt();
+        case Sound::SkidDirt:
+            return SkidDirt();
+        case Sound::EngineStart:
+            return EngineStart();
+        case Sound::EngineStop:
+            return EngineStop();
+        case Sound::TurboWhistle:
+            return TurboWhistle();
+        case Sound::BlowOff:
+            return BlowOff();
+        case Sound::BrakeSqueal:
+            return BrakeSqueal();
     }
     return {};
 }
@@ -238,7 +391,14 @@ double PeakOf(Sound sound) {
             return 0.5;
         case Sound::Wind:
         case Sound::TailScrape:
+        case Sound::RollAsphalt:
+        case Sound::RollGravel:
+        case Sound::RollDirt:
+        case Sound::SkidDirt:
             return 0.6;
+        case Sound::TurboWhistle:
+        case Sound::BrakeSqueal:
+            return 0.5;
         default:
             return 0.8;
     }
@@ -253,13 +413,17 @@ std::span<const Sound> SoundBank::All() {
 std::string_view SoundBank::NameOf(Sound sound) {
     static constexpr std::array<std::string_view, kAll.size()> kNames{
         "Horn",     "TyreSqueal", "TailScrape", "Spring", "Wind", "Click",    "CameraShutter",
-        "DoorOpen", "DoorClose",  "Siren",      "Impact", "Fall", "Backfire", "ExhaustShot"};
+        "DoorOpen", "DoorClose",  "Siren",      "Impact", "Fall", "Backfire", "ExhaustShot",
+        "RollAsphalt", "RollGravel", "RollDirt", "SkidDirt", "EngineStart", "EngineStop",
+        "TurboWhistle", "BlowOff", "BrakeSqueal"};
     return kNames[static_cast<size_t>(sound)];
 }
 
 bool SoundBank::IsLoop(Sound sound) {
     return sound == Sound::Horn || sound == Sound::TyreSqueal || sound == Sound::TailScrape ||
-           sound == Sound::Wind || sound == Sound::Siren;
+           sound == Sound::Wind || sound == Sound::Siren || sound == Sound::RollAsphalt ||
+           sound == Sound::RollGravel || sound == Sound::RollDirt || sound == Sound::SkidDirt ||
+           sound == Sound::TurboWhistle || sound == Sound::BrakeSqueal;
 }
 
 std::shared_ptr<engine::AudioClip> SoundBank::Get(Sound sound) {

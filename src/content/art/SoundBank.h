@@ -26,6 +26,15 @@ enum class Sound {
     Fall,
     Backfire,
     ExhaustShot,
+    RollAsphalt,
+    RollGravel,
+    RollDirt,
+    SkidDirt,
+    EngineStart,
+    EngineStop,
+    TurboWhistle,
+    BlowOff,
+    BrakeSqueal,
 };
 
 class SoundBank {

@@ -1,9 +1,9 @@
 #include "content/scenes/GaragePlaceholderScene.h"
 
 #include "content/templates/SaveTemplate.h"
+#include "content/templates/ShellScreen.h"
 #include "content/templates/UiBuilder.h"
 
-#include "game/shell/AjustsGraficos.h"
 #include "game/shell/Language.h"
 #include "game/shell/MoneyFormat.h"
 #include "game/shell/Save.h"
@@ -15,16 +15,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-
-#include <memory>
 
 namespace content {
 
@@ -38,8 +30,6 @@ constexpr int kCityScene = 2;
 constexpr const char* kTestTrackScene = "test-track";
 const Color kBackground{0.07f, 0.08f, 0.11f, 1.0f};
 const Color kPanelColor{0.13f, 0.15f, 0.2f, 0.95f};
-const Color kButtonColor{0.98f, 0.72f, 0.2f, 1.0f};
-const Color kButtonLabelColor{0.1f, 0.08f, 0.05f, 1.0f};
 
 // Shows the money of the run's progress and rides on when the button or Enter is pressed.
 class GaragePlaceholder : public engine::Behaviour {
@@ -82,18 +72,8 @@ void BuildGaragePlaceholderScene(engine::Scene&) {
     if (game::Save::Instance() == nullptr) {
         engine::Object::Instantiate(SaveTemplate());
     }
-    GameObject* cameraObject = GameObject::Create("Main Camera");
-    cameraObject->SetTag("MainCamera");
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->clearFlags = engine::CameraClearFlags::SolidColor;
-    camera->backgroundColor = kBackground;
-    GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-    GameObject::Create("Graphics")->AddComponent<game::AjustsGraficos>();
-
+    GameObject* canvas = ShellScreen::Scene(kBackground);
     UiBuilder ui;
-    GameObject* canvas = GameObject::Create("Canvas", std::make_unique<engine::RectTransform>());
-    canvas->AddComponent<engine::Canvas>();
-    canvas->AddComponent<engine::CanvasScaler>();
     auto* translator = canvas->AddComponent<game::Translator>();
     auto* screen = canvas->AddComponent<GaragePlaceholder>();
 
@@ -107,20 +87,15 @@ void BuildGaragePlaceholderScene(engine::Scene&) {
     screen->MoneyText = ui.Label("Money", panel, {.offset = {0, -50}, .size = {1000, 70}}, "", 48,
                                  TextAnchor::MiddleCenter);
 
-    engine::Image* face =
-        ui.Panel("Ride", panel, {.offset = {0, -180}, .size = {640, 110}}, kButtonColor);
-    translator->AddText(ui.Label("Label", face->gameObject(), {.size = {620, 110}}, "", 44,
-                                 TextAnchor::MiddleCenter, kButtonLabelColor),
-                        GaragePlaceholder::CityIsInTheGame() ? "garage.ride.city"
-                                                             : "garage.ride.track");
-    auto* button = face->gameObject()->AddComponent<engine::Button>();
-    button->targetGraphic = face;
     engine::Ref<GaragePlaceholder> ride(screen);
-    button->onClick.Add([ride]() {
-        if (ride) {
-            ride->Ride();
-        }
-    });
+    ShellScreen::TranslatedButton(
+        ui, panel, {.offset = {0, -180}, .size = {640, 110}}, *translator,
+        GaragePlaceholder::CityIsInTheGame() ? "garage.ride.city" : "garage.ride.track", 44,
+        [ride]() {
+            if (ride) {
+                ride->Ride();
+            }
+        });
 }
 
 }  // namespace content

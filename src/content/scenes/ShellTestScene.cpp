@@ -3,9 +3,9 @@
 #include "content/templates/HudEditorTemplate.h"
 #include "content/templates/InterfaceSounds.h"
 #include "content/templates/PopUpTemplate.h"
+#include "content/templates/ShellScreen.h"
 #include "content/templates/UiBuilder.h"
 
-#include "game/shell/AjustsGraficos.h"
 #include "game/shell/HUD.h"
 #include "game/shell/MessageDisplay.h"
 #include "game/shell/PrefabSpawner.h"
@@ -15,15 +15,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ShapeSprites.h"
 
-#include <memory>
 #include <vector>
 
 namespace content {
@@ -54,12 +49,9 @@ struct FixtureControl {
 
 // A phone's riding controls: steering on the left, pedals and wheelie on the right.
 constexpr FixtureControl kControls[] = {
-    {"Left", {0, 0}, {170, 170}, 190, false},
-    {"Right", {0, 0}, {400, 170}, 190, true},
-    {"Throttle", {1, 0}, {-170, 190}, 220, false},
-    {"Brake", {1, 0}, {-420, 150}, 180, false},
-    {"Wheelie", {1, 0}, {-200, 440}, 170, false},
-    {"Camera", {1, 1}, {-120, -330}, 120, false},
+    {"Left", {0, 0}, {170, 170}, 190, false},      {"Right", {0, 0}, {400, 170}, 190, true},
+    {"Throttle", {1, 0}, {-170, 190}, 220, false}, {"Brake", {1, 0}, {-420, 150}, 180, false},
+    {"Wheelie", {1, 0}, {-200, 440}, 170, false},  {"Camera", {1, 1}, {-120, -330}, 120, false},
 };
 
 std::vector<engine::RectTransform*> BuildFixtureHud(const UiBuilder& ui, GameObject* canvas) {
@@ -67,7 +59,8 @@ std::vector<engine::RectTransform*> BuildFixtureHud(const UiBuilder& ui, GameObj
     std::vector<engine::RectTransform*> controls;
     for (const FixtureControl& control : kControls) {
         engine::Image* image = ui.Panel(control.name, root,
-                                        {.anchor = control.anchor, .offset = control.offset,
+                                        {.anchor = control.anchor,
+                                         .offset = control.offset,
                                          .size = {control.side, control.side}},
                                         kControlColor, engine::ShapeSprites::Circle(128));
         auto* area = dynamic_cast<engine::RectTransform*>(&image->gameObject()->transform());
@@ -134,21 +127,11 @@ private:
 }  // namespace
 
 void BuildShellTestScene(engine::Scene&) {
-    GameObject* cameraObject = GameObject::Create("Main Camera");
-    cameraObject->SetTag("MainCamera");
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->clearFlags = engine::CameraClearFlags::SolidColor;
-    camera->backgroundColor = kBackground;
-    GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-    GameObject::Create("Graphics")->AddComponent<game::AjustsGraficos>();
+    GameObject* canvas = ShellScreen::Scene(kBackground);
     if (game::SoundManager::Instance() == nullptr) {
         engine::Object::Instantiate(InterfaceSoundsTemplate());
     }
-
     UiBuilder ui;
-    GameObject* canvas = GameObject::Create("Canvas", std::make_unique<engine::RectTransform>());
-    canvas->AddComponent<engine::Canvas>();
-    canvas->AddComponent<engine::CanvasScaler>();
     const std::vector<engine::RectTransform*> controls = BuildFixtureHud(ui, canvas);
     game::HUD* editor = BuildHudEditor(canvas, controls);
     AddPopUpLayer(canvas);

@@ -2,7 +2,7 @@
 
 #include "content/art/Paint.h"
 #include "content/art/ProceduralMeshes.h"
-#include "content/templates/EngineSoundRig.h"
+#include "content/templates/VehicleSoundRig.h"
 #include "content/templates/TemplateParts.h"
 #include "content/templates/VehicleTuning.h"
 #include "game/vehicle/CarController.h"
@@ -114,7 +114,7 @@ GameObject* Build() {
           WheelPlace{"RearLeft", -1, false}, WheelPlace{"RearRight", 1, false}}) {
         BuildWheel(*root, *car, place, tuning);
     }
-    EngineSoundRig::Attach(*root, {.engine = {0, 0.6f, 1.4f}, .exhaust = {0.5f, 0.3f, -2.05f}});
+    VehicleSoundRig::Attach(*root, VehicleSoundRig::Car());
     tuning.ReportProblems();
     return root;
 }

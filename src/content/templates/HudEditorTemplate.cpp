@@ -1,14 +1,13 @@
 #include "content/templates/HudEditorTemplate.h"
 
+#include "content/templates/ShellScreen.h"
 #include "content/templates/UiBuilder.h"
 
 #include "game/shell/HUD.h"
-#include "game/shell/SoundManager.h"
 #include "game/shell/Translator.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -27,8 +26,6 @@ using engine::TextAnchor;
 const Color kSurfaceColor{0.02f, 0.03f, 0.05f, 0.55f};
 const Color kCopyColor{0.35f, 0.8f, 1.0f, 0.55f};
 const Color kBarColor{0.06f, 0.07f, 0.1f, 0.92f};
-const Color kButtonColor{0.98f, 0.72f, 0.2f, 1.0f};
-const Color kButtonLabelColor{0.1f, 0.08f, 0.05f, 1.0f};
 const engine::Vector2 kButtonSize{240, 90};
 // Below the pop-ups' place at the top of the screen, above the controls along the bottom.
 constexpr float kToolbarTop = 380.0f;
@@ -45,27 +42,16 @@ void EditableCopy(const UiBuilder& ui, GameObject* surface, engine::RectTransfor
     area.SetPlacement(live.anchorMin(), live.anchorMax(), live.pivot(), live.anchoredPosition(),
                       live.sizeDelta());
     area.SetLocalScale(live.localScale());
-    ui.Label("Name", copy->gameObject(), {.size = live.sizeDelta()}, live.gameObject()->name(),
-             26, TextAnchor::MiddleCenter);
+    ui.Label("Name", copy->gameObject(), {.size = live.sizeDelta()}, live.gameObject()->name(), 26,
+             TextAnchor::MiddleCenter);
     hud.RectTransform.emplace_back(&area);
     hud.HUDRectTransform.emplace_back(&live);
 }
 
 void ToolButton(const UiBuilder& ui, GameObject* bar, game::Translator& translator, float x,
                 const std::string& key, std::function<void()> action) {
-    engine::Image* face = ui.Panel(key, bar, {.offset = {x, -60}, .size = kButtonSize},
-                                   kButtonColor);
-    translator.AddText(ui.Label("Label", face->gameObject(), {.size = kButtonSize}, "", 36,
-                                TextAnchor::MiddleCenter, kButtonLabelColor),
-                       key);
-    auto* button = face->gameObject()->AddComponent<engine::Button>();
-    button->targetGraphic = face;
-    button->onClick.Add([action = std::move(action)]() {
-        if (game::SoundManager* sounds = game::SoundManager::Instance()) {
-            sounds->Play(game::SoundManager::kButtonClick);
-        }
-        action();
-    });
+    ShellScreen::TranslatedButton(ui, bar, {.offset = {x, -60}, .size = kButtonSize}, translator,
+                                  key, 36, std::move(action));
 }
 
 }  // namespace
@@ -76,15 +62,11 @@ game::HUD* BuildHudEditor(GameObject* canvas,
     GameObject* surface = ui.Stretched("HudEditor", canvas);
     surface->AddComponent<engine::Image>()->color = kSurfaceColor;
     auto* hud = surface->AddComponent<game::HUD>();
-    for (engine::RectTransform* live : liveControls) {
-        if (live != nullptr) {
-            EditableCopy(ui, surface, *live, *hud);
-        }
-    }
-
     GameObject* bar = ui.Panel("Toolbar", surface,
-                               {.anchor = {0.5f, 1.0f}, .pivot = {0.5f, 1.0f},
-                                .offset = {0, -kToolbarTop}, .size = {1160, 230}},
+                               {.anchor = {0.5f, 1.0f},
+                                .pivot = {0.5f, 1.0f},
+                                .offset = {0, -kToolbarTop},
+                                .size = {1160, 230}},
                                kBarColor)
                           ->gameObject();
     auto* translator = bar->AddComponent<game::Translator>();
@@ -94,6 +76,13 @@ game::HUD* BuildHudEditor(GameObject* canvas,
     translator->AddText(ui.Label("Hint", bar, {.offset = {0, 25}, .size = {1100, 44}}, "", 28,
                                  TextAnchor::MiddleCenter),
                         "hud.hint");
+    // The copies come after the toolbar, so they are drawn over it and can always be taken
+    // back from under it.
+    for (engine::RectTransform* live : liveControls) {
+        if (live != nullptr) {
+            EditableCopy(ui, surface, *live, *hud);
+        }
+    }
     engine::Ref<game::HUD> editor(hud);
     engine::Ref<GameObject> shown(surface);
     ToolButton(ui, bar, *translator, -420, "hud.save", [editor]() {

@@ -2,7 +2,7 @@
 
 #include "content/art/Paint.h"
 #include "content/art/ProceduralMeshes.h"
-#include "content/templates/EngineSoundRig.h"
+#include "content/templates/VehicleSoundRig.h"
 #include "content/templates/TemplateParts.h"
 #include "content/templates/TemplateSounds.h"
 #include "content/templates/VehicleTuning.h"
@@ -276,10 +276,10 @@ GameObject* Build(const char* name, const char* tuningFile) {
     BuildWheel(*root, *bike, tuning, true);
     BuildWheel(*root, *bike, tuning, false);
     BuildModel(*root, *bike, tuning);
-    if (!bike->Wheelie.Bike) {
-        EngineSoundRig::Attach(*root, {.engine = {0, 0.3f, 0.05f},
-                                       .exhaust = {0.17f, 0.35f, -0.75f},
-                                       .cylinders = kMotorcycleCylinders});
+    if (bike->Wheelie.Bike) {
+        VehicleSoundRig::AttachTyres(*root);
+    } else {
+        VehicleSoundRig::Attach(*root, VehicleSoundRig::Motorcycle(kMotorcycleCylinders));
     }
     tuning.ReportProblems();
     return root;

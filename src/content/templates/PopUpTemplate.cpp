@@ -45,10 +45,9 @@ std::vector<std::shared_ptr<engine::Sprite>> Icons() {
 engine::Template PopUpTemplate() {
     return engine::Template("PopUp", []() {
         UiBuilder ui;
-        engine::Image* panel = ui.Panel("PopUp", nullptr,
-                                        {.anchor = {0.5f, 1.0f}, .pivot = {0.5f, 1.0f},
-                                         .size = kPopUpSize},
-                                        kPopUpColor);
+        engine::Image* panel = ui.Panel(
+            "PopUp", nullptr, {.anchor = {0.5f, 1.0f}, .pivot = {0.5f, 1.0f}, .size = kPopUpSize},
+            kPopUpColor);
         panel->raycastTarget = false;
         GameObject* root = panel->gameObject();
         auto* display = root->AddComponent<game::MessageDisplay>();
@@ -57,8 +56,8 @@ engine::Template PopUpTemplate() {
         translator->MessageDisplay = true;
         display->translator = translator;
 
-        engine::Image* icon = ui.Panel("Icon", root, {.offset = {-380, 0}, .size = kIconSize},
-                                       kIconColor);
+        engine::Image* icon =
+            ui.Panel("Icon", root, {.offset = {-380, 0}, .size = kIconSize}, kIconColor);
         icon->raycastTarget = false;
         icon->preserveAspect = true;
         display->Image = icon;
@@ -75,8 +74,8 @@ engine::Template PopUpTemplate() {
         display->MoneyLanguage = display->Text[3]->GetComponent<engine::Text>();
         display->TextEntrega = ui.Label("Progress", root, {.offset = {-380, 0}, .size = {130, 96}},
                                         "0/0", 44, TextAnchor::MiddleCenter, kIconColor);
-        display->textMesh = ui.Label("Free", root, {.offset = {60, -52}, .size = {720, 40}}, "",
-                                     28, TextAnchor::MiddleLeft);
+        display->textMesh = ui.Label("Free", root, {.offset = {60, -52}, .size = {720, 40}}, "", 28,
+                                     TextAnchor::MiddleLeft);
         return root;
     });
 }
@@ -84,8 +83,10 @@ engine::Template PopUpTemplate() {
 GameObject* AddPopUpLayer(GameObject* canvas) {
     UiBuilder ui;
     GameObject* layer = ui.Element(game::PrefabSpawner::kPopUpParent, canvas,
-                                   {.anchor = {0.5f, 1.0f}, .pivot = {0.5f, 1.0f},
-                                    .offset = {0, -30}, .size = {kPopUpSize.x, kPopUpSize.y}});
+                                   {.anchor = {0.5f, 1.0f},
+                                    .pivot = {0.5f, 1.0f},
+                                    .offset = {0, -30},
+                                    .size = {kPopUpSize.x, kPopUpSize.y}});
     layer->AddComponent<game::PrefabSpawner>()->prefab = PopUpTemplate();
     return layer;
 }

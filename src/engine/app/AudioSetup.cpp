@@ -19,6 +19,8 @@ bool AudioSetup::Connect(Runtime& runtime, bool windowed, const std::string& aud
         return true;
     }
     if (audioOut.empty()) {
+        // Nobody hears a headless run that records nothing: no sound is made.
+        device.Open(AudioOutput::None);
         return true;
     }
     std::string error;

@@ -61,7 +61,11 @@ bool AudioDevice::Open(AudioOutput output) {
     if (isOpen()) {
         return true;
     }
-    if (unusable_) {
+    if (unusable_ || isSilent()) {
+        return false;
+    }
+    if (output == AudioOutput::None) {
+        output_ = AudioOutput::None;
         return false;
     }
     if (output == AudioOutput::Speakers) {
@@ -191,7 +195,7 @@ void AudioDevice::SetListenerVolume(float volume) {
 
 void AudioDevice::MixFrame() {
     CompleteRequests();
-    if (!isOpen() && clients_.empty()) {
+    if (isSilent() || (!isOpen() && clients_.empty())) {
         return;
     }
     if (!Activate()) {

@@ -22,6 +22,9 @@ enum class AudioOutput {
     Loopback,
     // The default output device, mixed in real time by OpenAL.
     Speakers,
+    // Nothing is mixed and OpenAL is never opened: a headless run that
+    // records no sound spends no time on it. Sounds do not play.
+    None,
 };
 
 // The sound of one world, a Runtime service: the OpenAL device and context,
@@ -42,9 +45,11 @@ public:
     static AudioDevice& Get();
 
     // Opens the output once; Speakers falls back to the loopback device, with
-    // a warning, when there is no sound card. False if OpenAL cannot run at all.
+    // a warning, when there is no sound card. False if OpenAL cannot run at
+    // all, and for None, after which the device stays silent for good.
     bool Open(AudioOutput output);
     bool isOpen() const { return native_ != nullptr; }
+    bool isSilent() const { return output_ == AudioOutput::None; }
     AudioOutput output() const { return output_; }
     int frequency() const { return frequency_; }
     // Opens the loopback device if nothing is open and makes this world's

@@ -6,10 +6,14 @@ namespace engine {
 
 std::string_view ConsentStatusName(ConsentStatus status) {
     switch (status) {
-        case ConsentStatus::NotRequired: return "NotRequired";
-        case ConsentStatus::Required: return "Required";
-        case ConsentStatus::Obtained: return "Obtained";
-        case ConsentStatus::Unknown: break;
+        case ConsentStatus::NotRequired:
+            return "NotRequired";
+        case ConsentStatus::Required:
+            return "Required";
+        case ConsentStatus::Obtained:
+            return "Obtained";
+        case ConsentStatus::Unknown:
+            break;
     }
     return "Unknown";
 }

@@ -17,7 +17,8 @@ public:
 
 private:
     // Shared with answers still on their way, so a replaced service leaves them nothing dangling.
-    std::shared_ptr<ConsentStatus> status_ = std::make_shared<ConsentStatus>(ConsentStatus::Unknown);
+    std::shared_ptr<ConsentStatus> status_ =
+        std::make_shared<ConsentStatus>(ConsentStatus::Unknown);
 };
 
 }  // namespace engine

@@ -7,10 +7,14 @@ namespace engine {
 
 std::string_view ReviewErrorCodeName(ReviewErrorCode code) {
     switch (code) {
-        case ReviewErrorCode::NoError: return "NoError";
-        case ReviewErrorCode::PlayStoreNotFound: return "PlayStoreNotFound";
-        case ReviewErrorCode::NetworkError: return "NetworkError";
-        case ReviewErrorCode::Unknown: break;
+        case ReviewErrorCode::NoError:
+            return "NoError";
+        case ReviewErrorCode::PlayStoreNotFound:
+            return "PlayStoreNotFound";
+        case ReviewErrorCode::NetworkError:
+            return "NetworkError";
+        case ReviewErrorCode::Unknown:
+            break;
     }
     return "Unknown";
 }

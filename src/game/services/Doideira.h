@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/shell/PrefsKeys.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/services/ReviewService.h"
 
@@ -10,7 +12,7 @@ namespace game {
 // counts as the 11th and is never asked for a review again.
 class Doideira : public engine::Behaviour {
 public:
-    static constexpr const char* kLaunchesKey = "TimesLaunched-KZ";
+    static constexpr const char* kLaunchesKey = PrefsKeys::TimesLaunched;
     static constexpr int kStoredLaunchesLimit = 10;
 
     int launchCount = 0;

@@ -18,16 +18,9 @@ void PrivacyManager::Awake() {
 
 void PrivacyManager::Start() {
     engine::Log::Info("Atualizando status de consentimento...");
-    WaitForAnswer();
-    engine::Ref<PrivacyManager> self(this);
-    const int question = question_;
     engine::Services::Consent().RequestConsentInfoUpdate(
         engine::ConsentRequestParameters{.tagForUnderAgeOfConsent = false},
-        [self, question](std::optional<std::string> error) {
-            if (self && self->question_ == question) {
-                self->OnConsentInfoUpdated(error);
-            }
-        });
+        AwaitAnswer(&PrivacyManager::OnConsentInfoUpdated));
 }
 
 void PrivacyManager::OnConsentInfoUpdated(const std::optional<std::string>& error) {
@@ -47,15 +40,8 @@ void PrivacyManager::OnConsentInfoUpdated(const std::optional<std::string>& erro
 
 void PrivacyManager::ShowForm() {
     engine::Log::Info("Exibindo o formulário de consentimento...");
-    WaitForAnswer();
-    engine::Ref<PrivacyManager> self(this);
-    const int question = question_;
     engine::Services::Consent().LoadAndShowConsentFormIfRequired(
-        [self, question](std::optional<std::string> error) {
-            if (self && self->question_ == question) {
-                self->OnFormDismissed(error);
-            }
-        });
+        AwaitAnswer(&PrivacyManager::OnFormDismissed));
 }
 
 void PrivacyManager::OnFormDismissed(const std::optional<std::string>& error) {
@@ -67,9 +53,16 @@ void PrivacyManager::OnFormDismissed(const std::optional<std::string>& error) {
     LoadGame();
 }
 
-void PrivacyManager::WaitForAnswer() {
+engine::ConsentService::Completion PrivacyManager::AwaitAnswer(AnswerHandler handler) {
     ++question_;
     StartSequence(GiveUpAfterTimeout(question_));
+    engine::Ref<PrivacyManager> self(this);
+    const int question = question_;
+    return [self, question, handler](std::optional<std::string> error) {
+        if (self && self->question_ == question) {
+            (self.get()->*handler)(error);
+        }
+    };
 }
 
 engine::Sequence PrivacyManager::GiveUpAfterTimeout(int question) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/services/ConsentService.h"
 
 #include <optional>
 #include <string>
@@ -25,7 +26,10 @@ private:
     void OnConsentInfoUpdated(const std::optional<std::string>& error);
     void ShowForm();
     void OnFormDismissed(const std::optional<std::string>& error);
-    void WaitForAnswer();
+    using AnswerHandler = void (PrivacyManager::*)(const std::optional<std::string>& error);
+    // The callback for the next answer: it reaches `handler` unless the manager is gone or the
+    // answer comes after the question timed out.
+    engine::ConsentService::Completion AwaitAnswer(AnswerHandler handler);
     engine::Sequence GiveUpAfterTimeout(int question);
     void LoadGame();
 

@@ -25,8 +25,9 @@ T Choice(const std::vector<T>& choices, const char* key, int fallbackIndex, T fa
         return choices[static_cast<size_t>(index)];
     }
     if (present) {
-        engine::Log::Warning("The setting '{}' = {} is not one of its {} choices; the default is used",
-                             key, index, choices.size());
+        engine::Log::Warning(
+            "The setting '{}' = {} is not one of its {} choices; the default is used", key, index,
+            choices.size());
     }
     return fallback;
 }
@@ -39,8 +40,7 @@ int ShadowResolutionOf(int level) {
 
 }  // namespace
 
-AjustsGraficos::AjustsGraficos()
-    : FPS{30, 45, 60, 90, 120}, Resolução{0.5f, 0.75f, 1.0f, 1.25f} {}
+AjustsGraficos::AjustsGraficos() : FPS{30, 45, 60, 90, 120}, Resolução{0.5f, 0.75f, 1.0f, 1.25f} {}
 
 engine::QualitySettings& AjustsGraficos::Quality() {
     return urpAsset != nullptr ? *urpAsset : engine::RenderWorld::Get().quality();
@@ -74,9 +74,8 @@ void AjustsGraficos::SetEfeitoVisual() {
 }
 
 void AjustsGraficos::SetResolução() {
-    const float fallback = Resolução.size() > kDefaultRenderScaleChoice
-                               ? Resolução[kDefaultRenderScaleChoice]
-                               : 1.0f;
+    const float fallback =
+        Resolução.size() > kDefaultRenderScaleChoice ? Resolução[kDefaultRenderScaleChoice] : 1.0f;
     chosenRenderScale_ = Choice(Resolução, kRenderScaleKey, kDefaultRenderScaleChoice, fallback);
     Quality().renderScale = chosenRenderScale_;
 }

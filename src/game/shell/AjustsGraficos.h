@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/shell/PrefsKeys.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
@@ -18,12 +20,12 @@ namespace game {
 // Stored indices out of range are logged and fall back to the defaults.
 class AjustsGraficos : public engine::Behaviour {
 public:
-    static constexpr const char* kFpsKey = "FPS";
-    static constexpr const char* kColourEffectKey = "Efeito Visual";
-    static constexpr const char* kRenderScaleKey = "Resolução";
-    static constexpr const char* kShadowKey = "Sombra";
-    static constexpr const char* kQualityKey = "Textura";
-    static constexpr const char* kAnisotropicKey = "Textura Intensa";
+    static constexpr const char* kFpsKey = PrefsKeys::Fps;
+    static constexpr const char* kColourEffectKey = PrefsKeys::ColourEffect;
+    static constexpr const char* kRenderScaleKey = PrefsKeys::RenderScale;
+    static constexpr const char* kShadowKey = PrefsKeys::Shadows;
+    static constexpr const char* kQualityKey = PrefsKeys::QualityLevel;
+    static constexpr const char* kAnisotropicKey = PrefsKeys::Anisotropic;
     static constexpr int kDefaultFrameRate = 60;
     static constexpr int kDefaultRenderScaleChoice = 2;
     static constexpr int kMaxShadowLevel = 3;

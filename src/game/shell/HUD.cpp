@@ -9,6 +9,7 @@
 #include "engine/store/Paths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiWorld.h"
 
 #include <algorithm>
 #include <cmath>
@@ -117,8 +118,7 @@ void HUD::Scale(engine::RectTransform& element, engine::Vector3 from, float fact
     if (!std::isfinite(factor)) {
         return;
     }
-    element.SetLocalScale({Scaled(from.x, factor), Scaled(from.y, factor),
-                           element.localScale().z});
+    element.SetLocalScale({Scaled(from.x, factor), Scaled(from.y, factor), element.localScale().z});
 }
 
 engine::RectTransform* HUD::EditableUnder(engine::GameObject* pressed) const {
@@ -164,8 +164,7 @@ bool HUD::IsOnSurface(const engine::RectTransform& element) const {
     }
     const engine::Rect area = parent->rect();
     const engine::Vector3 at = element.localPosition();
-    return at.x >= area.xMin() && at.x <= area.xMax() && at.y >= area.yMin() &&
-           at.y <= area.yMax();
+    return at.x >= area.xMin() && at.x <= area.xMax() && at.y >= area.yMin() && at.y <= area.yMax();
 }
 
 void HUD::SaveOriginalState() {
@@ -198,6 +197,8 @@ bool HUD::Load() {
         return false;
     }
     Apply(*data);
+    // Whether a control is on the screen is judged on the screen's current size.
+    engine::UiWorld::Get().RefreshLayout();
     for (const auto& element : RectTransform) {
         if (element && !IsOnSurface(*element)) {
             engine::Log::Warning("{} puts '{}' off the screen; the default layout is used",

@@ -16,8 +16,7 @@ int Language::Current() {
 
 void Language::Choose(int language) {
     if (!IsValid(language)) {
-        engine::Log::Warning("Language {} does not exist; the language stays as it was",
-                             language);
+        engine::Log::Warning("Language {} does not exist; the language stays as it was", language);
         return;
     }
     engine::Prefs::Store().SetInt(kKey, language);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/shell/PrefsKeys.h"
+
 #include "engine/core/Event.h"
 
 #include <array>
@@ -11,7 +13,7 @@ namespace game {
 // 1 English (US), 2 Spanish (Spain).
 class Language {
 public:
-    static constexpr const char* kKey = "Language";
+    static constexpr const char* kKey = PrefsKeys::Language;
     static constexpr int kPortuguese = 0;
     static constexpr int kEnglish = 1;
     static constexpr int kSpanish = 2;

@@ -56,9 +56,12 @@ std::string MoneyFormat::Currency(double amount, int language) {
     const std::string sign = IsNegative(amount) ? "-" : "";
     const std::string digits = Digits(amount, language);
     switch (Language::IsValid(language) ? language : Language::kPortuguese) {
-        case Language::kEnglish: return sign + "$" + digits;
-        case Language::kSpanish: return sign + digits + kNoBreakSpace + "€";
-        default: return sign + "R$" + kNoBreakSpace + digits;
+        case Language::kEnglish:
+            return sign + "$" + digits;
+        case Language::kSpanish:
+            return sign + digits + kNoBreakSpace + "€";
+        default:
+            return sign + "R$" + kNoBreakSpace + digits;
     }
 }
 

@@ -1,11 +1,13 @@
 #include "game/shell/MotorcycleStatus.h"
 
+#include "game/shell/PrefsKeys.h"
+
 #include "engine/store/Prefs.h"
 
 namespace game {
 
 std::string MotorcycleStatus::StateKey() const {
-    return std::to_string(ID) + (Car ? "-Car" : "-Bike");
+    return Car ? PrefsKeys::Car(ID) : PrefsKeys::Bike(ID);
 }
 
 void MotorcycleStatus::Awake() {

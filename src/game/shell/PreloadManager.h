@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/shell/PrefsKeys.h"
+
 #include <functional>
 #include <string_view>
 
@@ -10,7 +12,7 @@ namespace game {
 // language asked for on the command line, if any, becomes the chosen one.
 class PreloadManager {
 public:
-    static constexpr const char* kOldLayoutMarker = "PBRMoneySystem";
+    static constexpr const char* kOldLayoutMarker = PrefsKeys::OldLayoutMarker;
 
     // The language code the launch asks for ("pt-BR", "en-US", "es-ES"; empty for none).
     using LanguageRequest = std::function<std::string_view()>;

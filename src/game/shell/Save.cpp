@@ -19,7 +19,7 @@ engine::PrefsStore& Store() {
 }  // namespace
 
 std::string Save::BikeKey(int index) {
-    return std::to_string(index) + "-Bike";
+    return PrefsKeys::Bike(index);
 }
 
 float Save::ClampMoney(float amount) {
@@ -48,8 +48,7 @@ void Save::LoadMoney() {
     const float stored = Store().GetFloat(kMoneyKey, 0.0f);
     Money = ClampMoney(stored);
     if (Money != stored) {
-        engine::Log::Warning("The stored money {} was out of range and reads as {}", stored,
-                             Money);
+        engine::Log::Warning("The stored money {} was out of range and reads as {}", stored, Money);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/common/Singleton.h"
+#include "game/shell/PrefsKeys.h"
 
 #include "engine/core/Ref.h"
 
@@ -20,9 +21,9 @@ class MotorcycleStatus;
 // earning and spending never lose a unit to rounding.
 class Save : public Singleton<Save> {
 public:
-    static constexpr const char* kMoneyKey = "Money-QTR";
-    static constexpr const char* kSelectedMotorcycleKey = "SelectedMotorcycle";
-    static constexpr const char* kSelectedCarKey = "SelectedCar";
+    static constexpr const char* kMoneyKey = PrefsKeys::Money;
+    static constexpr const char* kSelectedMotorcycleKey = PrefsKeys::SelectedMotorcycle;
+    static constexpr const char* kSelectedCarKey = PrefsKeys::SelectedCar;
     static constexpr float kStartingMoney = 2000.0f;
     static constexpr float kDeveloperMoney = 19000000.0f;
     static constexpr float kMaxMoney = 16777216.0f;  // 2^24

@@ -13,8 +13,7 @@
 namespace game {
 
 void SoundManager::Play(int clip) {
-    if (clip < 0 || clip >= static_cast<int>(Clips.size()) ||
-        !Clips[static_cast<size_t>(clip)]) {
+    if (clip < 0 || clip >= static_cast<int>(Clips.size()) || !Clips[static_cast<size_t>(clip)]) {
         engine::Log::Warning("Interface sound {} does not exist ({} sounds)", clip, Clips.size());
         return;
     }

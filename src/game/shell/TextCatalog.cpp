@@ -29,8 +29,8 @@ std::map<std::string, std::string, std::less<>> Read(int language) {
         std::filesystem::path("lang") / (std::string(Language::CodeOf(language)) + ".json"));
     engine::ReadResult<engine::Json> json = engine::JsonFile::Read(file);
     if (!json.Ok() || !json.value.is_object()) {
-        engine::Log::Error("The texts of {} could not be read from {}",
-                           Language::CodeOf(language), file.string());
+        engine::Log::Error("The texts of {} could not be read from {}", Language::CodeOf(language),
+                           file.string());
         return texts;
     }
     for (const auto& [key, value] : json.value.items()) {

@@ -72,14 +72,14 @@ void Translator::SetMessageDisplay(int i) {
 
 const std::string* Translator::TextFor(int i) const {
     if (Language < 0 || Language >= static_cast<int>(languages.size())) {
-        engine::Log::Warning("Translator on '{}' has no texts in language {}",
-                             gameObject()->name(), Language);
+        engine::Log::Warning("Translator on '{}' has no texts in language {}", gameObject()->name(),
+                             Language);
         return nullptr;
     }
     const Translations& chosen = languages[static_cast<size_t>(Language)];
     if (i >= static_cast<int>(chosen.names.size())) {
-        engine::Log::Warning("Translator on '{}': language {} has no text {}",
-                             gameObject()->name(), Language, i);
+        engine::Log::Warning("Translator on '{}': language {} has no text {}", gameObject()->name(),
+                             Language, i);
         return nullptr;
     }
     return &chosen.names[static_cast<size_t>(i)];

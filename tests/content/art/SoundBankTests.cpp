@@ -94,7 +94,16 @@ INSTANTIATE_TEST_SUITE_P(Bank, SoundBankSound,
                                            SoundCase{Sound::Impact, 0.3, 0.8, 50, 3000},
                                            SoundCase{Sound::Fall, 0.6, 1.5, 50, 6000},
                                            SoundCase{Sound::Backfire, 0.2, 0.5, 300, 4000},
-                                           SoundCase{Sound::ExhaustShot, 0.2, 0.5, 300, 5000}),
+                                           SoundCase{Sound::ExhaustShot, 0.2, 0.5, 300, 5000},
+                                           SoundCase{Sound::RollAsphalt, 2.5, 3.5, 600, 5000},
+                                           SoundCase{Sound::RollGravel, 1.5, 2.5, 3000, 20000},
+                                           SoundCase{Sound::RollDirt, 1.5, 2.5, 200, 4000},
+                                           SoundCase{Sound::SkidDirt, 1.5, 2.5, 3000, 15000},
+                                           SoundCase{Sound::EngineStart, 0.8, 1.6, 100, 3000},
+                                           SoundCase{Sound::EngineStop, 0.8, 1.6, 50, 3000},
+                                           SoundCase{Sound::TurboWhistle, 0.9, 1.1, 4500, 6500},
+                                           SoundCase{Sound::BlowOff, 0.4, 0.6, 3000, 15000},
+                                           SoundCase{Sound::BrakeSqueal, 1.5, 2.5, 5500, 7500}),
                          [](const auto& info) {
                              return std::string(SoundBank::NameOf(info.param.sound));
                          });
@@ -106,7 +115,7 @@ TEST(SoundBank, EverySoundHasItsOwnName) {
     }
     std::sort(names.begin(), names.end());
     EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
-    EXPECT_EQ(names.size(), 14u);
+    EXPECT_EQ(names.size(), 23u);
 }
 
 }  // namespace

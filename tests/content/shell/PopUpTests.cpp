@@ -66,7 +66,8 @@ TEST(PopUp, ShowsTheMessageInTheChosenLanguageWithItsIcon) {
 
 TEST(PopUp, TheDeliveryMessageShowsItsProgressInsteadOfAnIcon) {
     PopUpScreen screen;
-    MessageDisplay* display = PrefabSpawner::ShowMessage(MessageDisplay::kDeliveryProgressMessage, 0);
+    MessageDisplay* display =
+        PrefabSpawner::ShowMessage(MessageDisplay::kDeliveryProgressMessage, 0);
     ASSERT_NE(display, nullptr);
     EXPECT_FALSE(display->Image->gameObject()->activeSelf());
     EXPECT_TRUE(display->TextEntrega->gameObject()->activeSelf());

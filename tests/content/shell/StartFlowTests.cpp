@@ -8,18 +8,15 @@
 #include "engine/core/Scene.h"
 #include "engine/services/Services.h"
 #include "engine/store/Prefs.h"
-#include "support/ChildProcess.h"
 #include "support/HeadlessWorld.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
 
 namespace content_tests {
 namespace {
 
 using game::Save;
-using testing_support::ChildProcess;
 
 // Launches the game at scene 0 and runs until it has left the start scene.
 void LaunchToTheGarage(testing_support::HeadlessWorld& world) {
@@ -67,22 +64,13 @@ TEST(StartFlow, AStoreInTheOldLayoutIsWipedBeforeTheFirstScene) {
 TEST(StartFlow, MoneyPurchasesAndSettingsSurviveAKillAndARestart) {
     testing_support::TempFolder folder;
     const auto file = folder / engine::PrefsStore::kFileName;
-    {
-        ChildProcess child([&](ChildProcess::Channel& channel) {
-            testing_support::HeadlessWorld world;
-            engine::Prefs::Open(file);
-            LaunchToTheGarage(world);
-            Save* save = Save::Instance();
-            save->MoneySystem(1500.0f, Save::kSpend);
-            save->SaveMotorcycleStatus(1);
-            game::Language::Choose(game::Language::kSpanish);
-            channel.Send("bought");
-            channel.WaitToBeKilled();
-        });
-        ASSERT_EQ(child.ReadLine(), "bought");
-        child.Kill(SIGKILL);
-        ASSERT_TRUE(child.WaitKilledBy(SIGKILL));
-    }
+    shell_tests::KillRightAfter(file, [](testing_support::HeadlessWorld& world) {
+        LaunchToTheGarage(world);
+        Save* save = Save::Instance();
+        save->MoneySystem(1500.0f, Save::kSpend);
+        save->SaveMotorcycleStatus(1);
+        game::Language::Choose(game::Language::kSpanish);
+    });
     testing_support::HeadlessWorld world;
     engine::Prefs::Open(file);
     LaunchToTheGarage(world);

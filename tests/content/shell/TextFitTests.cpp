@@ -51,9 +51,9 @@ protected:
             const engine::Canvas* canvas = text->GetComponentInParent<engine::Canvas>();
             ASSERT_NE(canvas, nullptr);
             EXPECT_TRUE(text->Layout(canvas->scaleFactor()).fits)
-                << where << ": '" << text->text << "' does not fit '"
-                << text->gameObject()->name() << "' in " << Language::CodeOf(GetParam().language)
-                << " at " << GetParam().width << "x" << GetParam().height;
+                << where << ": '" << text->text << "' does not fit '" << text->gameObject()->name()
+                << "' in " << Language::CodeOf(GetParam().language) << " at " << GetParam().width
+                << "x" << GetParam().height;
             ++checked;
         }
         EXPECT_GT(checked, 0) << where;
@@ -86,18 +86,19 @@ TEST_P(ScreenTexts, TheLayoutEditorAndEveryPopUpMessageFit) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LanguagesAndScreens, ScreenTexts,
-    testing::Values(FitCase{0, 1280, 720}, FitCase{1, 1280, 720}, FitCase{2, 1280, 720},
-                    FitCase{0, 2400, 1080}, FitCase{1, 2400, 1080}, FitCase{2, 2400, 1080}),
-    [](const testing::TestParamInfo<FitCase>& info) {
-        std::string name(Language::CodeOf(info.param.language));
-        name += "_" + std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-        for (char& c : name) {
-            c = c == '-' ? '_' : c;
-        }
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(LanguagesAndScreens, ScreenTexts,
+                         testing::Values(FitCase{0, 1280, 720}, FitCase{1, 1280, 720},
+                                         FitCase{2, 1280, 720}, FitCase{0, 2400, 1080},
+                                         FitCase{1, 2400, 1080}, FitCase{2, 2400, 1080}),
+                         [](const testing::TestParamInfo<FitCase>& info) {
+                             std::string name(Language::CodeOf(info.param.language));
+                             name += "_" + std::to_string(info.param.width) + "x" +
+                                     std::to_string(info.param.height);
+                             for (char& c : name) {
+                                 c = c == '-' ? '_' : c;
+                             }
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace content_tests

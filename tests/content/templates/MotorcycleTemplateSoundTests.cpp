@@ -1,7 +1,9 @@
 #include "content/art/SoundBank.h"
 #include "content/templates/CarTemplate.h"
 #include "content/templates/MotorcycleTemplate.h"
-#include "game/feedback/VehicleEngineSound.h"
+#include "game/sound/CarSFX.h"
+#include "game/sound/EngineSoundBridge.h"
+#include "game/sound/VehicleSFX.h"
 #include "game/vehicle/BikeController.h"
 #include "game/vehicle/Paredao.h"
 
@@ -85,7 +87,9 @@ TEST(TwoWheelerSound, BicycleHasSpringAndPedalButNoTailNorEngine) {
     EXPECT_NE(wheelie.Mola, nullptr);
     EXPECT_NE(wheelie.Estribo, nullptr);
     EXPECT_EQ(wheelie.AidioFriction, nullptr);
-    EXPECT_EQ(made->GetComponentInChildren<game::VehicleEngineSound>(true), nullptr);
+    EXPECT_EQ(made->GetComponentInChildren<game::EngineSoundBridge>(true), nullptr);
+    EXPECT_EQ(made->GetComponentInChildren<game::CarSFX>(true), nullptr);
+    EXPECT_NE(made->GetComponentInChildren<game::VehicleSFX>(true), nullptr) << "its tyres are heard";
     EXPECT_EQ(made->GetComponentInChildren<game::Paredao>(true), nullptr);
 }
 
@@ -94,10 +98,26 @@ class EngineSoundTemplate : public testing::TestWithParam<const engine::Template
 TEST_P(EngineSoundTemplate, VehicleCarriesItsEngineSoundAndPops) {
     testing_support::HeadlessWorld world;
     GameObject* made = engine::Object::Instantiate(*GetParam());
-    const auto* sound = made->GetComponentInChildren<game::VehicleEngineSound>();
+    const auto* sound = made->GetComponentInChildren<game::EngineSoundBridge>();
     ASSERT_NE(sound, nullptr);
-    ASSERT_NE(sound->Synth, nullptr);
-    EXPECT_FALSE(sound->Synth->enabled()) << "quiet until someone drives it";
+    const auto synths = made->GetComponentsInChildren<engine::EngineSoundSynth>(true);
+    ASSERT_EQ(synths.size(), 2u) << "one outside, one from the seat";
+    EXPECT_FALSE(synths[0]->interior);
+    EXPECT_TRUE(synths[1]->interior);
+    for (const auto* synth : synths) {
+        EXPECT_FALSE(synth->enabled()) << "quiet until someone drives it";
+    }
+    const auto* carSound = made->GetComponentInChildren<game::CarSFX>();
+    ASSERT_NE(carSound, nullptr);
+    EXPECT_EQ(sound->vehicleSound.get(), carSound);
+    EXPECT_NE(carSound->WheelsEffectSourceRef, nullptr);
+    EXPECT_EQ(carSound->GroundSounds.size(), 6u) << "every surface but the default one";
+    EXPECT_NE(carSound->SpeedWindSource, nullptr);
+    EXPECT_NE(carSound->TurboSource, nullptr);
+    EXPECT_NE(sound->SorceBrake, nullptr);
+    EXPECT_NE(sound->Enable, nullptr);
+    EXPECT_NE(sound->StartEngineClip, nullptr);
+    EXPECT_NE(sound->StopEngineClip, nullptr);
     ASSERT_NE(sound->OtherEffectsSource, nullptr);
     EXPECT_FALSE(sound->OtherEffectsSource->playOnAwake);
     EXPECT_EQ(sound->BackFireClips.size(), 2u);

@@ -18,6 +18,8 @@ using engine::EngineSoundInputs;
 
 constexpr int kRate = AudioTestWorld::kRate;
 constexpr int kCylinders = 4;
+// Harmonics of the firing frequency counted as the engine's tone.
+constexpr int kToneHarmonics = 16;
 
 // The generator's sound after it has settled on `inputs`.
 std::vector<float> Generate(const EngineSoundInputs& inputs, double seconds) {
@@ -42,7 +44,7 @@ EngineSoundInputs Cruising(float rpm, bool gas) {
 double Roughness(const std::vector<float>& sound, double fundamental) {
     const double rms = audio_testing::Rms(sound);
     double harmonic = 0.0;
-    for (int k = 1; k <= EngineSoundGenerator::kMaxHarmonics; ++k) {
+    for (int k = 1; k <= kToneHarmonics; ++k) {
         harmonic += audio_testing::PowerAt(sound, k * fundamental, kRate);
     }
     return 1.0 - harmonic / (rms * rms);
@@ -76,6 +78,8 @@ TEST(EngineSoundSynth, PlaysOnlyWhileEnabled) {
     EXPECT_TRUE(synth->isPlaying());
     synth->SetEnabled(false);
     EXPECT_FALSE(synth->isPlaying());
+    // What was queued plays out, fading to nothing within a tenth of a second.
+    audio.RecordChannel(0.1, 0);
     EXPECT_LT(audio_testing::Rms(audio.RecordChannel(0.2, 0)), 1e-6);
     synth->SetEnabled(true);
     EXPECT_GT(audio_testing::Rms(audio.RecordChannel(0.2, 0)), 0.05);

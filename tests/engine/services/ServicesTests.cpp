@@ -85,9 +85,9 @@ TEST_P(BrowserUrls, OnlyPlainWebAddressesAreOpened) {
 INSTANTIATE_TEST_SUITE_P(
     Addresses, BrowserUrls,
     testing::Values(UrlCase{"https://www.instagram.com/empina", true},
-                    UrlCase{"http://example.org/a?b=c&d=e", true},
-                    UrlCase{"https://", false}, UrlCase{"file:///etc/passwd", false},
-                    UrlCase{"javascript:alert(1)", false}, UrlCase{"ftp://example.org", false},
+                    UrlCase{"http://example.org/a?b=c&d=e", true}, UrlCase{"https://", false},
+                    UrlCase{"file:///etc/passwd", false}, UrlCase{"javascript:alert(1)", false},
+                    UrlCase{"ftp://example.org", false},
                     UrlCase{"https://example.org/;rm -rf ~", false},
                     UrlCase{"https://example.org/$(reboot)\n", false},
                     UrlCase{"https://example.org/`id`", false},

@@ -70,14 +70,13 @@ TEST_P(ConsentStep, ReachesTheGarageMenuWhateverTheServiceAnswers) {
 // up on after ten seconds.
 INSTANTIATE_TEST_SUITE_P(
     Answers, ConsentStep,
-    testing::Values(ConsentCase{Answer::NotRequired, 0, "Status do Consentimento: NotRequired", 1, 2},
-                    ConsentCase{Answer::Required, 1,
-                                "Formulário de consentimento carregado com sucesso.", 2, 3},
-                    ConsentCase{Answer::UpdateFails, 0,
-                                "Erro ao atualizar o consentimento: no network", 1, 2},
-                    ConsentCase{Answer::FormFails, 1,
-                                "Erro ao carregar formulário: form unavailable", 2, 3},
-                    ConsentCase{Answer::Never, 0, "did not answer within 10 s", 590, 620}));
+    testing::Values(
+        ConsentCase{Answer::NotRequired, 0, "Status do Consentimento: NotRequired", 1, 2},
+        ConsentCase{Answer::Required, 1, "Formulário de consentimento carregado com sucesso.", 2,
+                    3},
+        ConsentCase{Answer::UpdateFails, 0, "Erro ao atualizar o consentimento: no network", 1, 2},
+        ConsentCase{Answer::FormFails, 1, "Erro ao carregar formulário: form unavailable", 2, 3},
+        ConsentCase{Answer::Never, 0, "did not answer within 10 s", 590, 620}));
 
 TEST(PrivacyManager, TheStartSceneIsBlackWhileItWaits) {
     shell_tests::ShellWorld shell;
@@ -92,9 +91,8 @@ TEST(PrivacyManager, TheStartSceneIsBlackWhileItWaits) {
     const engine::Camera* camera = engine::Camera::main();
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(camera->clearFlags, engine::CameraClearFlags::SolidColor);
-    EXPECT_FLOAT_EQ(camera->backgroundColor.r + camera->backgroundColor.g +
-                        camera->backgroundColor.b,
-                    0.0f);
+    EXPECT_FLOAT_EQ(
+        camera->backgroundColor.r + camera->backgroundColor.g + camera->backgroundColor.b, 0.0f);
     EXPECT_FLOAT_EQ(camera->backgroundColor.a, 1.0f);
     engine::Services::UseDesktop();
 }

@@ -65,24 +65,29 @@ TEST_P(StoredSettings, AreAppliedAndBadOnesFallBack) {
 INSTANTIATE_TEST_SUITE_P(
     Table, StoredSettings,
     testing::Values(
-        StoredCase{"30 fps", "FPS", 0, [](const Settings& s) { return s.quality.targetFrameRate == 30; }, 0},
-        StoredCase{"fps out of range", "FPS", 99, [](const Settings& s) { return s.quality.targetFrameRate == 60; }, 1},
-        StoredCase{"colour effects off", "Efeito Visual", 0, [](const Settings& s) { return !s.volume->colorAdjustments.active; }, 0},
-        StoredCase{"half render scale", "Resolução", 0, [](const Settings& s) { return s.quality.renderScale == 0.5f; }, 0},
-        StoredCase{"render scale out of range", "Resolução", -3, [](const Settings& s) { return s.quality.renderScale == 1.0f; }, 1},
-        StoredCase{"no shadows", "Sombra", 0, [](const Settings& s) { return s.quality.shadowResolution == 0; }, 0},
-        StoredCase{"low shadows", "Sombra", 1, [](const Settings& s) { return s.quality.shadowResolution == 512; }, 0},
-        StoredCase{"high shadows", "Sombra", 3, [](const Settings& s) { return s.quality.shadowResolution == 2048; }, 0},
-        StoredCase{"shadow level out of range", "Sombra", 9, [](const Settings& s) { return s.quality.shadowResolution == 1024; }, 1},
-        StoredCase{"quality level out of range", "Textura", 12, [](const Settings& s) { return s.quality.currentLevel() == 1; }, 1},
-        StoredCase{"anisotropic filtering", "Textura Intensa", 1, [](const Settings& s) { return s.quality.anisotropicFiltering; }, 0}),
-    [](const testing::TestParamInfo<StoredCase>& info) {
-        std::string name = info.param.what;
-        for (char& c : name) {
-            c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        }
-        return name;
-    });
+        StoredCase{"30 fps", "FPS", 0,
+                   [](const Settings& s) { return s.quality.targetFrameRate == 30; }, 0},
+        StoredCase{"fps out of range", "FPS", 99,
+                   [](const Settings& s) { return s.quality.targetFrameRate == 60; }, 1},
+        StoredCase{"colour effects off", "Efeito Visual", 0,
+                   [](const Settings& s) { return !s.volume->colorAdjustments.active; }, 0},
+        StoredCase{"half render scale", "Resolução", 0,
+                   [](const Settings& s) { return s.quality.renderScale == 0.5f; }, 0},
+        StoredCase{"render scale out of range", "Resolução", -3,
+                   [](const Settings& s) { return s.quality.renderScale == 1.0f; }, 1},
+        StoredCase{"no shadows", "Sombra", 0,
+                   [](const Settings& s) { return s.quality.shadowResolution == 0; }, 0},
+        StoredCase{"low shadows", "Sombra", 1,
+                   [](const Settings& s) { return s.quality.shadowResolution == 512; }, 0},
+        StoredCase{"high shadows", "Sombra", 3,
+                   [](const Settings& s) { return s.quality.shadowResolution == 2048; }, 0},
+        StoredCase{"shadow level out of range", "Sombra", 9,
+                   [](const Settings& s) { return s.quality.shadowResolution == 1024; }, 1},
+        StoredCase{"quality level out of range", "Textura", 12,
+                   [](const Settings& s) { return s.quality.currentLevel() == 1; }, 1},
+        StoredCase{"anisotropic filtering", "Textura Intensa", 1,
+                   [](const Settings& s) { return s.quality.anisotropicFiltering; }, 0}),
+    [](const testing::TestParamInfo<StoredCase>& info) { return TestNameOf(info.param.what); });
 
 TEST(AjustsGraficos, AQualityLevelNeverOverridesTheChosenShadowsOrFiltering) {
     Settings settings([](engine::PrefsStore& store) {

@@ -49,7 +49,8 @@ TEST(HUD, AButtonOrTheBareSurfaceIsNotPickedUp) {
     HudRig rig;
     engine::GameObject* button = rig.AddButton();
     const Vector2 buttonStart = rig.Editable(0).anchoredPosition();
-    const auto corners = dynamic_cast<engine::RectTransform&>(button->transform()).GetWorldCorners();
+    const auto corners =
+        dynamic_cast<engine::RectTransform&>(button->transform()).GetWorldCorners();
     rig.Press({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
     EXPECT_FALSE(rig.hud().isDragging);
     rig.Release({0, 0});
@@ -195,25 +196,18 @@ TEST_P(DamagedLayout, LoadsAsTheDefaultLayoutWithALogLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedLayout,
-    testing::Values(
-        DamagedCase{"truncated", R"({"positions":[{"x":900,"y":5)"},
-        DamagedCase{"NaN", R"({"positions":[{"x":NaN,"y":1,"z":0}]})"},
-        DamagedCase{"overflowing number", R"({"scales":[{"x":1e999,"y":1,"z":1}]})"},
-        DamagedCase{"text for a number", R"({"scales":[{"x":"big","y":1,"z":1}]})"},
-        DamagedCase{"null entry", R"({"positions":[null]})"},
-        DamagedCase{"off the screen", R"({"positions":[{"x":5000,"y":300,"z":0}]})"},
-        DamagedCase{"beyond any screen", R"({"positions":[{"x":3e30,"y":300,"z":0}]})"},
-        DamagedCase{"huge scale", R"({"scales":[{"x":40,"y":40,"z":1}]})"},
-        DamagedCase{"zero scale", R"({"scales":[{"x":0,"y":0,"z":1}]})"},
-        DamagedCase{"not an object", "[1,2,3]"}, DamagedCase{"empty", ""},
-        DamagedCase{"huge", HugeLayout()}),
-    [](const testing::TestParamInfo<DamagedCase>& info) {
-        std::string name = info.param.what;
-        for (char& c : name) {
-            c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        }
-        return name;
-    });
+    testing::Values(DamagedCase{"truncated", R"({"positions":[{"x":900,"y":5)"},
+                    DamagedCase{"NaN", R"({"positions":[{"x":NaN,"y":1,"z":0}]})"},
+                    DamagedCase{"overflowing number", R"({"scales":[{"x":1e999,"y":1,"z":1}]})"},
+                    DamagedCase{"text for a number", R"({"scales":[{"x":"big","y":1,"z":1}]})"},
+                    DamagedCase{"null entry", R"({"positions":[null]})"},
+                    DamagedCase{"off the screen", R"({"positions":[{"x":5000,"y":300,"z":0}]})"},
+                    DamagedCase{"beyond any screen", R"({"positions":[{"x":3e30,"y":300,"z":0}]})"},
+                    DamagedCase{"huge scale", R"({"scales":[{"x":40,"y":40,"z":1}]})"},
+                    DamagedCase{"zero scale", R"({"scales":[{"x":0,"y":0,"z":1}]})"},
+                    DamagedCase{"not an object", "[1,2,3]"}, DamagedCase{"empty", ""},
+                    DamagedCase{"huge", HugeLayout()}),
+    [](const testing::TestParamInfo<DamagedCase>& info) { return TestNameOf(info.param.what); });
 
 }  // namespace
 }  // namespace shell_tests

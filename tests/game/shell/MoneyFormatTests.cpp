@@ -31,20 +31,18 @@ TEST_P(MoneyFormats, FollowTheLanguageNotTheSystem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, MoneyFormats,
-    testing::Values(FormatCase{2000, Language::kPortuguese, "2.000,00", "R$\u00A02.000,00"},
-                    FormatCase{2000, Language::kEnglish, "2,000.00", "$2,000.00"},
-                    FormatCase{2000, Language::kSpanish, "2.000,00", "2.000,00\u00A0€"},
-                    FormatCase{0, Language::kEnglish, "0.00", "$0.00"},
-                    FormatCase{999.999, Language::kEnglish, "1,000.00", "$1,000.00"},
-                    FormatCase{16777216, Language::kPortuguese, "16.777.216,00",
-                               "R$\u00A016.777.216,00"},
-                    FormatCase{1234567.5, Language::kSpanish, "1.234.567,50",
-                               "1.234.567,50\u00A0€"},
-                    FormatCase{-45.1, Language::kEnglish, "-45.10", "-$45.10"},
-                    FormatCase{-0.001, Language::kPortuguese, "0,00", "R$\u00A00,00"},
-                    FormatCase{std::numeric_limits<double>::quiet_NaN(), Language::kEnglish,
-                               "0.00", "$0.00"},
-                    FormatCase{2000, 7, "2.000,00", "R$\u00A02.000,00"}));
+    testing::Values(
+        FormatCase{2000, Language::kPortuguese, "2.000,00", "R$\u00A02.000,00"},
+        FormatCase{2000, Language::kEnglish, "2,000.00", "$2,000.00"},
+        FormatCase{2000, Language::kSpanish, "2.000,00", "2.000,00\u00A0€"},
+        FormatCase{0, Language::kEnglish, "0.00", "$0.00"},
+        FormatCase{999.999, Language::kEnglish, "1,000.00", "$1,000.00"},
+        FormatCase{16777216, Language::kPortuguese, "16.777.216,00", "R$\u00A016.777.216,00"},
+        FormatCase{1234567.5, Language::kSpanish, "1.234.567,50", "1.234.567,50\u00A0€"},
+        FormatCase{-45.1, Language::kEnglish, "-45.10", "-$45.10"},
+        FormatCase{-0.001, Language::kPortuguese, "0,00", "R$\u00A00,00"},
+        FormatCase{std::numeric_limits<double>::quiet_NaN(), Language::kEnglish, "0.00", "$0.00"},
+        FormatCase{2000, 7, "2.000,00", "R$\u00A02.000,00"}));
 
 TEST(MoneyFormat, IgnoresTheProcessLocale) {
     std::locale previous = std::locale::global(std::locale::classic());

@@ -5,10 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/store/Prefs.h"
-#include "support/ChildProcess.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
 
 #include <cmath>
 #include <limits>
@@ -18,7 +16,6 @@ namespace shell_tests {
 namespace {
 
 using game::Save;
-using testing_support::ChildProcess;
 
 const std::vector<int> kTemplateStatus{1, 0, 1, 0};
 
@@ -128,13 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MoneyCase{"a negative amount", -300.0f, -1, false, 2000.0f},
                     MoneyCase{"NaN", kNaN, 1, false, 2000.0f},
                     MoneyCase{"infinity", kInfinity, 1, false, 2000.0f}),
-    [](const testing::TestParamInfo<MoneyCase>& info) {
-        std::string name = info.param.what;
-        for (char& c : name) {
-            c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        }
-        return name;
-    });
+    [](const testing::TestParamInfo<MoneyCase>& info) { return TestNameOf(info.param.what); });
 
 TEST(Save, MoneyAtTheCapStillMovesByWholeUnits) {
     ShellWorld shell;
@@ -193,20 +184,11 @@ TEST(Save, ASecondSaveRemovesItselfAndTheFirstStays) {
 TEST(Save, AMoneyChangeSurvivesAKillRightAfterIt) {
     testing_support::TempFolder folder;
     const auto file = folder / engine::PrefsStore::kFileName;
-    {
-        ChildProcess child([&](ChildProcess::Channel& channel) {
-            testing_support::HeadlessWorld world;
-            engine::Prefs::Open(file);
-            Save* save = CreateSave({1, 0, 0, 0});
-            save->MoneySystem(1200.0f, Save::kSpend);
-            save->SaveMotorcycleStatus(1);
-            channel.Send("bought");
-            channel.WaitToBeKilled();
-        });
-        ASSERT_EQ(child.ReadLine(), "bought");
-        child.Kill(SIGKILL);
-        ASSERT_TRUE(child.WaitKilledBy(SIGKILL));
-    }
+    KillRightAfter(file, [](testing_support::HeadlessWorld&) {
+        Save* save = CreateSave({1, 0, 0, 0});
+        save->MoneySystem(1200.0f, Save::kSpend);
+        save->SaveMotorcycleStatus(1);
+    });
     engine::PrefsStore store(file);
     EXPECT_FLOAT_EQ(store.GetFloat("Money-QTR"), 800.0f);
     EXPECT_EQ(store.GetInt("1-Bike"), 1);
