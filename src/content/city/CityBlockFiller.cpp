@@ -30,6 +30,7 @@ constexpr float kParkTreeSpacing = 9.0f;
 constexpr float kParkTreeJitter = 2.5f;
 constexpr float kParkEntrance = 6.0f;
 constexpr float kFenceInset = 0.4f;
+constexpr float kPatchRise = 0.015f;
 
 }  // namespace
 
@@ -119,7 +120,7 @@ void CityBlockFiller::AddForecourt(const CityBlockSide& side, float start, float
 
 void CityBlockFiller::FillPark(const CityBlock& block) {
     const CityRect& lot = block.lot;
-    layout_.patches.push_back({lot, game::GroundType::Ground});
+    layout_.patches.push_back({lot, game::GroundType::Ground, layout_.kerbHeight + kPatchRise});
     // Trees on a loose grid, clear of the cross of paths through the middle.
     const Vector2 center = lot.Center();
     for (float x = lot.min.x + kParkTreeSpacing * 0.5f; x < lot.max.x; x += kParkTreeSpacing) {

@@ -31,6 +31,7 @@ constexpr float kParkedCarPitch = 2.8f;
 constexpr float kDropOffInset = 2.2f;
 constexpr float kDropOffSpacingRelax = 0.8f;
 constexpr float kFenceInset = 0.4f;
+constexpr float kPatchRise = 0.015f;
 
 const Color kStationColor{0.95f, 0.55f, 0.15f, 1.0f};
 const Color kHospitalColor{0.94f, 0.95f, 0.96f, 1.0f};
@@ -218,11 +219,13 @@ void CityLandmarks::BuildPoliceStation(const CityBlock& block) {
 void CityLandmarks::BuildStuntPark(const CityBlock& block) {
     const CityRect& lot = block.lot;
     const Vector2 size = lot.Size();
-    layout_.patches.push_back({lot, game::GroundType::Dirt});
-    layout_.patches.push_back(
-        {{lot.min, {lot.max.x, lot.min.y + size.y * 0.25f}}, game::GroundType::Sand});
-    layout_.patches.push_back(
-        {{{lot.min.x, lot.max.y - size.y * 0.22f}, lot.max}, game::GroundType::Gravel});
+    // Dirt over the whole park, sand and gravel over the dirt at either end.
+    const float dirt = layout_.kerbHeight + kPatchRise;
+    layout_.patches.push_back({lot, game::GroundType::Dirt, dirt});
+    layout_.patches.push_back({{lot.min, {lot.max.x, lot.min.y + size.y * 0.25f}},
+                               game::GroundType::Sand, dirt + kPatchRise});
+    layout_.patches.push_back({{{lot.min.x, lot.max.y - size.y * 0.22f}, lot.max},
+                               game::GroundType::Gravel, dirt + kPatchRise});
     // A line of kickers, lowest first, all taken heading north.
     const struct {
         float angle;

@@ -96,6 +96,8 @@ struct CityProp {
 struct CityGroundPatch {
     CityRect area;
     game::GroundType surface = game::GroundType::Default;
+    // Height of its top: a patch laid over another stands a little higher.
+    float top = 0.0f;
 };
 
 // A solid wedge a vehicle rides up: it rises from its foot along its yaw.

@@ -113,6 +113,7 @@ uint64_t CityLayoutHash::Of(const CityLayout& layout) {
     for (const CityGroundPatch& patch : layout.patches) {
         h.Add(patch.area);
         h.Add(AsInt(patch.surface));
+        h.Add(patch.top);
     }
     for (const CityRamp& ramp : layout.ramps) {
         h.Add(ramp.foot);

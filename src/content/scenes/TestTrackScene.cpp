@@ -4,20 +4,15 @@
 #include "content/art/ProceduralMeshes.h"
 #include "content/art/ProceduralTextures.h"
 #include "content/scenes/PlayerVehicleSetup.h"
+#include "content/scenes/RideRig.h"
 #include "content/scenes/TestTrackRecovery.h"
 #include "content/scenes/TestTrackYard.h"
 #include "content/scenes/TrackOnFoot.h"
-#include "content/scenes/TrackRiderHead.h"
 #include "content/templates/CarTemplate.h"
 #include "content/templates/GroundDetectionTemplate.h"
 #include "content/templates/MotorcycleTemplate.h"
 #include "content/templates/PlayerControllerTemplate.h"
-#include "content/templates/RideHudTemplate.h"
-#include "content/templates/VehicleCameraRigTemplate.h"
 #include "content/templates/VehicleTemplates.h"
-#include "game/camera/CameraController.h"
-#include "game/camera/VehicleCameraBinding.h"
-#include "game/control/PlayerController.h"
 #include "game/vehicle/GroundType.h"
 #include "game/vehicle/ObjectGroundEntity.h"
 
@@ -164,28 +159,11 @@ void BuildObstacles() {
     wall->AddComponent<engine::BoxCollider>()->SetSize({30, 0.8f, 0.6f});
 }
 
-// The camera rig and the rider's stand-in head join the player's bound
-// components, so they take every vehicle the player does (the next-car key
-// too). The rig makes the main camera.
-void BuildPlayerCamera() {
-    game::PlayerController* player = game::PlayerController::GetOrCreatePlayerController();
-    if (player == nullptr) {
-        return;
-    }
-    TrackRiderHead* rider = TrackRiderHead::Create();
-    GameObject* rig = engine::Object::Instantiate(VehicleCameraRigTemplate());
-    rig->GetComponent<game::CameraController>()->CarRoot = rider->HeadPoint();
-    player->InitializeObjects.emplace_back(rider);
-    player->InitializeObjects.emplace_back(
-        rig->GetComponentInChildren<game::VehicleCameraBinding>(true));
-}
-
-void BuildLightAndCamera() {
+void BuildSun() {
     GameObject* sun = GameObject::Create("Sun");
     sun->transform().SetRotation(engine::Euler(45.0f, -30.0f, 0.0f));
     auto* light = sun->AddComponent<engine::Light>(engine::LightType::Directional);
     light->shadows = engine::LightShadows::Soft;
-    BuildPlayerCamera();
 }
 
 }  // namespace
@@ -214,8 +192,8 @@ void BuildTestTrackScene(engine::Scene&) {
                                                      {BicycleTemplate().name(), bicycle}},
                                                     MotorcycleTemplate().name());
     CreateGameController(player);
-    BuildLightAndCamera();
-    engine::Object::Instantiate(RideHudTemplate());
+    BuildSun();
+    RideRig::Build();
     TrackOnFoot::Place(motorcycle);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/services/Services.h"
 
+#include "engine/core/Log.h"
 #include "engine/services/DesktopConsent.h"
 #include "engine/services/DesktopNetwork.h"
 #include "engine/services/GamepadVibration.h"
@@ -84,6 +85,9 @@ void Services::SetVibration(std::unique_ptr<VibrationService> service) {
 void Services::UseDesktop(bool offline) {
     Installed() = Registry{};
     Installed().network = std::make_unique<DesktopNetwork>(offline);
+    if (offline) {
+        Log::Info("The network counts as unreachable in this run");
+    }
 }
 
 }  // namespace engine

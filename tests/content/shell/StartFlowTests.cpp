@@ -5,7 +5,9 @@
 #include "game/shell/ShellWorld.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/services/Services.h"
 #include "engine/store/Prefs.h"
 #include "support/HeadlessWorld.h"
@@ -36,6 +38,22 @@ TEST(StartFlow, AFirstLaunchReachesTheGarageWithTheStartingMoney) {
     EXPECT_TRUE(shell.log().Contains("Não")) << "no old save layout in a new store";
     EXPECT_TRUE(shell.log().Contains("Carregando cena do jogo..."));
     EXPECT_EQ(shell.store().GetInt("TimesLaunched-KZ"), 1);
+}
+
+TEST(StartFlow, TheProgressSurvivesEverySceneLoadAndIsMadeOnce) {
+    shell_tests::ShellWorld shell;
+    LaunchToTheGarage(shell.world());
+    Save* save = Save::Instance();
+    ASSERT_TRUE(save->MoneySystem(500.0f, Save::kEarn));
+    engine::SceneManager::LoadScene("test-track");
+    shell.world().Step(2);
+    EXPECT_EQ(Save::Instance(), save);
+    engine::SceneManager::LoadScene(0);
+    shell.world().Step(5);
+    ASSERT_EQ(shell.world().runtime().activeScene().buildIndex(), 1) << "back through consent";
+    EXPECT_EQ(Save::Instance(), save);
+    EXPECT_EQ(engine::Object::FindObjectsOfType<Save>().size(), 1u);
+    EXPECT_FLOAT_EQ(save->Money, 2500.0f);
 }
 
 TEST(StartFlow, AStoreInTheOldLayoutIsWipedBeforeTheFirstScene) {

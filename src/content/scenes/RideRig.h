@@ -1,0 +1,13 @@
+#pragma once
+
+namespace content {
+
+// What every riding scene gives the player once the vehicles stand: the
+// camera rig and the rider's stand-in head, bound to whatever the player
+// drives (the next-car key too), and the ride's on-screen readout.
+class RideRig {
+public:
+    static void Build();
+};
+
+}  // namespace content
