@@ -1,6 +1,7 @@
 #include "content/city/CityBuilder.h"
 
-#include "content/art/Paint.h"
+#include "content/art/ArtMaterials.h"
+#include "content/art/Palette.h"
 #include "content/art/ProceduralMeshes.h"
 #include "content/city/CityCellGrid.h"
 #include "content/city/CityLayers.h"
@@ -42,7 +43,7 @@ constexpr float kTreeCullDistance = 170.0f;
 constexpr float kBenchCullDistance = 70.0f;
 constexpr float kOutskirtsReach = 1600.0f;
 constexpr float kPatchThickness = 0.1f;
-constexpr float kLampLightRange = 18.0f;
+constexpr float kLampLightRange = 20.0f;
 constexpr float kPointAhead = 2.5f;
 
 GameObject* Child(const char* name, GameObject* parent) {
@@ -176,7 +177,7 @@ private:
         const CityRect inner = layout_->bounds.Expanded(3.0f);
         const CityRect outer = inner.Expanded(kOutskirtsReach);
         CityMeshBatch batch(Vector3(0.0f));
-        batch.SetColor({0.46f, 0.54f, 0.34f, 1.0f});
+        batch.SetColor(palette::kGrass);
         batch.Top(CitySurface::Ground, outer.min, {outer.max.x, inner.min.y}, 0.0f, 8.0f);
         batch.Top(CitySurface::Ground, {outer.min.x, inner.max.y}, outer.max, 0.0f, 8.0f);
         batch.Top(CitySurface::Ground, {outer.min.x, inner.min.y}, {inner.min.x, inner.max.y}, 0.0f,
@@ -262,7 +263,7 @@ private:
         bulb->transform().SetLocalPosition({0.0f, 6.5f, 1.55f});
         auto* light = bulb->AddComponent<engine::Light>(engine::LightType::Point);
         light->color = {1.0f, 0.82f, 0.55f, 1.0f};
-        light->intensity = 1.6f;
+        light->intensity = 2.6f;
         light->range = kLampLightRange;
     }
 
@@ -289,9 +290,8 @@ private:
 
     static void AddGlow(GameObject* marker, std::shared_ptr<engine::Mesh> mesh, Color color) {
         GameObject* visual = Child("Glow", marker);
-        auto material = Paint(color);
-        material->SetColor("_EmissionColor", color * 0.8f);
-        auto* renderer = visual->AddComponent<engine::MeshRenderer>(std::move(mesh), material);
+        auto* renderer =
+            visual->AddComponent<engine::MeshRenderer>(std::move(mesh), ArtMaterials::Lamp(color));
         renderer->shadowCastingMode = engine::ShadowCastingMode::Off;
     }
 
@@ -376,7 +376,7 @@ private:
         GameObject* object = Child("PortaoGaragemDuplo", Group("Workshop"));
         object->transform().SetPositionAndRotation(door.center, Yaw(door.yaw));
         Child("Point", object)->transform().SetLocalPosition({0.0f, 0.0f, kPointAhead});
-        auto paint = Paint({0.75f, 0.42f, 0.16f, 1.0f});
+        auto paint = ArtMaterials::Painted({0.75f, 0.42f, 0.16f, 1.0f});
         const float wing = 0.5f * door.width;
         const struct {
             const char* name;

@@ -48,15 +48,17 @@ std::shared_ptr<engine::Mesh> Assemble(const std::vector<Piece>& pieces) {
     return mesh;
 }
 
+// The style's box: a small bevel gives every edge its highlight.
 std::shared_ptr<engine::Mesh> Box(Vector3 size) {
-    return ProceduralMeshes::Box(size);
+    const float smallest = std::min({size.x, size.y, size.z});
+    return ProceduralMeshes::BevelledBox(size, std::min(0.03f, 0.25f * smallest));
 }
 
 }  // namespace
 
 CityPropModel CityPropMeshes::StreetLamp(const CityMaterials& m) {
     // A 7 m pole with an arm reaching over the road (+z) and the lamp under its end.
-    return {Assemble({{ProceduralMeshes::Cylinder(0.09f, 7.0f, 8), {0, 3.5f, 0}, 0},
+    return {Assemble({{ProceduralMeshes::Cylinder(0.09f, 7.0f, 12), {0, 3.5f, 0}, 0},
                       {Box({0.12f, 0.12f, 1.8f}), {0, 6.95f, 0.85f}, 0},
                       {Box({0.34f, 0.16f, 0.7f}), {0, 6.82f, 1.55f}, 1}}),
             {m.metal, m.lampGlass}};

@@ -6,6 +6,7 @@
 #include "content/scenes/PlayerVehicleSetup.h"
 #include "content/scenes/RideRig.h"
 #include "content/scenes/TestTrackRecovery.h"
+#include "content/scenes/TestTrackTunnel.h"
 #include "content/scenes/TestTrackYard.h"
 #include "content/scenes/TrackOnFoot.h"
 #include "content/templates/CarTemplate.h"
@@ -179,6 +180,7 @@ void BuildTestTrackScene(engine::Scene&) {
     BuildSurfacePatches();
     BuildObstacles();
     BuildTestTrackYard();
+    TestTrackTunnel::Build();
     GameObject* car = engine::Object::Instantiate(CarTemplate(), Vector3(0, 0.6f, 0),
                                                   engine::Quaternions::identity);
     // The motorcycle and the bicycle stand beside the car; the player rides the motorcycle

@@ -1,6 +1,7 @@
 #include "content/scenes/TestTrackYard.h"
 
-#include "content/art/Paint.h"
+#include "content/art/ArtMaterials.h"
+#include "content/art/Palette.h"
 #include "content/art/ProceduralMeshes.h"
 
 #include "engine/core/GameObject.h"
@@ -24,16 +25,19 @@ using engine::Mathf;
 using engine::Vector3;
 using namespace test_track_yard;
 
-const Color kConcrete{0.66f, 0.64f, 0.6f, 1.0f};
-const Color kBrick{0.62f, 0.36f, 0.28f, 1.0f};
+// Props keep a small bevel: every edge catches the sun.
+constexpr float kBevel = 0.03f;
+const Color kConcrete = palette::kConcrete;
+const Color kBrick = palette::kRoof;
 const Color kWood{0.62f, 0.46f, 0.28f, 1.0f};
-const Color kSlate{0.36f, 0.4f, 0.46f, 1.0f};
+const Color kSlate = palette::kEngineGrey;
 
 // A solid box standing on the ground, its top at `height`.
 GameObject* Block(const char* name, Vector3 footCenter, Vector3 size, Color color) {
     GameObject* block = GameObject::Create(name);
     block->transform().SetPosition(footCenter + Vector3(0.0f, size.y * 0.5f, 0.0f));
-    block->AddComponent<engine::MeshRenderer>(ProceduralMeshes::Box(size), Paint(color));
+    block->AddComponent<engine::MeshRenderer>(ProceduralMeshes::BevelledBox(size, kBevel),
+                                              ArtMaterials::Matte(color));
     block->AddComponent<engine::BoxCollider>()->SetSize(size);
     return block;
 }
@@ -69,7 +73,8 @@ void BuildRamps() {
         ramp->transform().SetPosition(Vector3(kRampXs[i], 0.0f, kRampZ) + along * (kRampLength * 0.5f) +
                                       under * (kThickness * 0.5f));
         ramp->transform().SetRotation(engine::Euler(-angle, 0.0f, 0.0f));
-        ramp->AddComponent<engine::MeshRenderer>(ProceduralMeshes::Box(size), Paint(kSlate));
+        ramp->AddComponent<engine::MeshRenderer>(ProceduralMeshes::BevelledBox(size, kBevel),
+                                                 ArtMaterials::Matte(kSlate));
         ramp->AddComponent<engine::BoxCollider>()->SetSize(size);
     }
 }

@@ -30,8 +30,8 @@ constexpr const char* kTuningFile = "vehicles/car-hatch.json";
 
 // The visible car: a rounded body, a glass cabin and lamps, all below one object.
 void BuildBodyModel(GameObject& root, const VehicleTuning& tuning) {
-    const Vector3 size = tuning.Vector("Body", "ColliderSize", {1.8f, 0.55f, 4.1f});
-    const Vector3 center = tuning.Vector("Body", "ColliderCenter", {0, 0.62f, 0});
+    const Vector3 size = tuning.Vector("Body", "ColliderSize", {1.8f, 0.55f, 4.1f}, kColliderSize);
+    const Vector3 center = tuning.Vector("Body", "ColliderCenter", {0, 0.62f, 0}, kBodyOffset);
     GameObject* model = Child(root, "Model", center);
     const auto paint = Paint(tuning.Colour("Body", "BodyColor", {0.78f, 0.12f, 0.1f, 1}));
     Shape(*model, "Body", {0, 0, 0}, ProceduralMeshes::RoundedBox(size, 0.12f), paint);
@@ -54,13 +54,13 @@ struct WheelPlace {
 
 void BuildWheel(GameObject& root, game::CarController& car, const WheelPlace& place,
                 const VehicleTuning& tuning) {
-    const float track = tuning.Number("Wheels", "Track", 1.6f);
-    const float axle =
-        tuning.Number("Wheels", place.front ? "FrontAxle" : "RearAxle", place.front ? 1.3f : -1.3f);
-    const float radius = tuning.Number("Wheels", "Radius", 0.33f);
-    GameObject* object =
-        Child(root, place.name,
-              {place.side * track * 0.5f, tuning.Number("Wheels", "MountHeight", 0), axle});
+    const float track = tuning.Number("Wheels", "Track", 1.6f, {0.1f, 10.0f});
+    const float axle = tuning.Number("Wheels", place.front ? "FrontAxle" : "RearAxle",
+                                     place.front ? 1.3f : -1.3f, kAxleOffset);
+    const float radius = tuning.Number("Wheels", "Radius", 0.33f, kWheelRadius);
+    GameObject* object = Child(
+        root, place.name,
+        {place.side * track * 0.5f, tuning.Number("Wheels", "MountHeight", 0, kAxleOffset), axle});
     tuning.TuneWheel(*object->AddComponent<engine::WheelCollider>(), {.radius = radius,
                                                                       .mass = 20,
                                                                       .suspensionDistance = 0.2f,
@@ -80,9 +80,10 @@ void BuildWheel(GameObject& root, game::CarController& car, const WheelPlace& pl
     wheel->SteerPercent = place.front ? 1.0f : 0.0f;
     wheel->DriveWheel = !place.front;
     wheel->HandBrakeWheel = !place.front;
-    wheel->MaxBrakeTorque =
-        tuning.Number("Wheels", place.front ? "FrontBrakeTorque" : "RearBrakeTorque", 1500);
-    wheel->MaxSuspensionWheelAngle = tuning.Number("Wheels", "MaxSuspensionWheelAngle", 0);
+    wheel->MaxBrakeTorque = tuning.Number(
+        "Wheels", place.front ? "FrontBrakeTorque" : "RearBrakeTorque", 1500, kBrakeTorque);
+    wheel->MaxSuspensionWheelAngle =
+        tuning.Number("Wheels", "MaxSuspensionWheelAngle", 0, kAngleDegrees);
     wheel->WheelView = &view->transform();
     car.Wheels.emplace_back(wheel);
 }
@@ -92,17 +93,18 @@ GameObject* Build() {
 
     GameObject* root = GameObject::Create("car");
     auto* rigidbody = root->AddComponent<engine::Rigidbody>();
-    rigidbody->SetMass(tuning.Number("Body", "Mass", 1200));
-    rigidbody->SetDrag(tuning.Number("Body", "Drag", 0.03f));
-    rigidbody->SetAngularDrag(tuning.Number("Body", "AngularDrag", 0.4f));
+    rigidbody->SetMass(tuning.Number("Body", "Mass", 1200, kBodyMass));
+    rigidbody->SetDrag(tuning.Number("Body", "Drag", 0.03f, kDrag));
+    rigidbody->SetAngularDrag(tuning.Number("Body", "AngularDrag", 0.4f, kDrag));
     auto* box = root->AddComponent<engine::BoxCollider>();
-    box->SetSize(tuning.Vector("Body", "ColliderSize", {1.8f, 0.55f, 4.1f}));
-    box->SetCenter(tuning.Vector("Body", "ColliderCenter", {0, 0.62f, 0}));
+    box->SetSize(tuning.Vector("Body", "ColliderSize", {1.8f, 0.55f, 4.1f}, kColliderSize));
+    box->SetCenter(tuning.Vector("Body", "ColliderCenter", {0, 0.62f, 0}, kBodyOffset));
     BuildBodyModel(*root, tuning);
 
     auto* car = root->AddComponent<game::CarController>();
     car->COM =
-        &Child(*root, "COM", tuning.Vector("Body", "CenterOfMass", {0, 0.3f, 0}))->transform();
+        &Child(*root, "COM", tuning.Vector("Body", "CenterOfMass", {0, 0.3f, 0}, kBodyOffset))
+             ->transform();
     car->FirstPersonCameraPos =
         &Child(*root, "FirstPersonCamera", {-0.35f, 1.15f, 0.1f})->transform();
     car->FirstPersonCameraPosTwo =

@@ -175,6 +175,8 @@ GameObject* BuildCharacter() {
     auto* record = root->AddComponent<game::Play>();
     FillRecord(*record, *root, bones);
     walker.OrvikCameraTarget = record->PlayerRoot;
+    // The camera starts looking a little down at the character.
+    walker._orvikTargetPitch = 14.0f;
     auto* keys = root->AddComponent<game::CharacterKeys>();
     keys->Locomotion = &walker;
     keys->Crouch = root->GetComponent<game::Crouch>();

@@ -64,8 +64,8 @@ GameObject* SpokedWheel(GameObject& parent, const char* name, Vector3 localPosit
 
 game::BikeWheel* BuildWheel(GameObject& root, game::BikeController& bike,
                             const VehicleTuning& tuning, bool front) {
-    const float axle =
-        tuning.Number("Wheels", front ? "FrontAxle" : "RearAxle", front ? 0.7f : -0.7f);
+    const float axle = tuning.Number("Wheels", front ? "FrontAxle" : "RearAxle",
+                                     front ? 0.7f : -0.7f, kAxleOffset);
     GameObject* object = Child(root, front ? "FrontWheel" : "RearWheel", {0, 0, axle});
     tuning.TuneWheel(*object->AddComponent<engine::WheelCollider>(), {.radius = 0.31f,
                                                                       .mass = 12,
@@ -78,13 +78,13 @@ game::BikeWheel* BuildWheel(GameObject& root, game::BikeController& bike,
     const float rest = (1.0f - collider.suspensionSpring().targetPosition) *
                        collider.suspensionDistance();
     WheelGuard(root, front ? "FrontGuard" : "RearGuard", {0, -rest, axle},
-               collider.radius() * tuning.Number("Wheels", "GuardShare", 0.65f));
+               collider.radius() * tuning.Number("Wheels", "GuardShare", 0.65f, {0.1f, 1.0f}));
     auto* wheel = object->AddComponent<game::BikeWheel>();
     wheel->SteerPercent = front ? 1.0f : 0.0f;
     wheel->DriveWheel = !front;
     wheel->HandBrakeWheel = !front;
     wheel->MaxBrakeTorque =
-        tuning.Number("Wheels", front ? "FrontBrakeTorque" : "RearBrakeTorque", 500);
+        tuning.Number("Wheels", front ? "FrontBrakeTorque" : "RearBrakeTorque", 500, kBrakeTorque);
     bike.Wheels.emplace_back(wheel);
     return wheel;
 }
@@ -96,8 +96,8 @@ void BuildTail(GameObject& model, game::BikeController& bike, const VehicleTunin
     auto* wear = tail->AddComponent<game::Rabeta>();
     wear->vehicleController = &bike;
     wear->MaterialTalling = tail->GetComponent<engine::MeshRenderer>()->material();
-    wear->MinAngle = tuning.Number("Wheelie", "TailMinAngle", 40);
-    wear->MaxAngle = tuning.Number("Wheelie", "TailMaxAngle", 60);
+    wear->MinAngle = tuning.Number("Wheelie", "TailMinAngle", 40, kAngleDegrees);
+    wear->MaxAngle = tuning.Number("Wheelie", "TailMaxAngle", 60, kAngleDegrees);
     GameObject* light =
         Shape(*tail, "TailLight", {0, 0, -0.16f}, ProceduralMeshes::Box({0.12f, 0.05f, 0.02f}),
               Paint({0.8f, 0.05f, 0.05f, 1}));
@@ -146,9 +146,9 @@ void BuildRideSounds(GameObject& model, game::BikeController& bike, GameObject& 
 // The visible bike. Its root `View` pivots at the rear tyre's contact, so a
 // wheelie turns it about the point the bike stands on.
 void BuildModel(GameObject& root, game::BikeController& bike, const VehicleTuning& tuning) {
-    const float radius = tuning.Number("Wheels", "Radius", 0.31f);
-    const float front = tuning.Number("Wheels", "FrontAxle", 0.7f);
-    const float rear = tuning.Number("Wheels", "RearAxle", -0.7f);
+    const float radius = tuning.Number("Wheels", "Radius", 0.31f, kWheelRadius);
+    const float front = tuning.Number("Wheels", "FrontAxle", 0.7f, kAxleOffset);
+    const float rear = tuning.Number("Wheels", "RearAxle", -0.7f, kAxleOffset);
     const auto paint = Paint(tuning.Colour("Body", "BodyColor", {0.1f, 0.32f, 0.75f, 1}));
     const auto metal = Paint({0.25f, 0.25f, 0.27f, 1});
     GameObject* view = Child(root, "View", {0, -radius, rear});
@@ -201,12 +201,13 @@ void TuneBike(game::BikeController& bike, const VehicleTuning& tuning) {
     VehicleConfigJson::ReadCurve(lean, "RollAngualrLimit", bike.Bike.RollAngualrLimit,
                                  tuning.problems());
     VehicleConfigJson::ReadFloat(lean, "MaxYawAngularInAir", bike.Bike.MaxYawAngularInAir,
-                                 tuning.problems());
+                                 tuning.problems(), {0.0f, 100.0f});
     VehicleConfigJson::ReadFloat(lean, "MaxSqrGForceForCrash", bike.Bike.MaxSqrGForceForCrash,
-                                 tuning.problems());
+                                 tuning.problems(), game::kNonNegativeTuning);
     VehicleConfigJson::ReadFloat(lean, "TargetReverseSpeed", bike.Bike.TargetReverseSpeed,
-                                 tuning.problems());
-    VehicleConfigJson::ReadFloat(lean, "ForceMultiplier", bike.forceMultiplier, tuning.problems());
+                                 tuning.problems(), {0.0f, 100.0f});
+    VehicleConfigJson::ReadFloat(lean, "ForceMultiplier", bike.forceMultiplier, tuning.problems(),
+                                 {0.0f, 100.0f});
     game::WheelieSetup& wheelie = bike.Wheelie;
     const nlohmann::json& lift = tuning.Section("Wheelie");
     for (auto [name, field] : {std::pair{"AngleRaspagem", &wheelie.AngleRaspagem},
@@ -229,15 +230,11 @@ void TuneBike(game::BikeController& bike, const VehicleTuning& tuning) {
 // How the body turns is tuning (kg m² about its own axes), not a by-product of
 // the colliders that keep it out of walls. Without it the colliders decide.
 void SetInertiaFromTuning(engine::Rigidbody& body, const VehicleTuning& tuning) {
-    if (!tuning.Section("Body").contains("InertiaTensor")) {
-        return;
+    constexpr game::TuningRange kInertia{0.01f, 1e5f};
+    if (tuning.Section("Body").contains("InertiaTensor")) {
+        body.SetInertiaTensor(
+            tuning.Vector("Body", "InertiaTensor", body.inertiaTensor(), kInertia));
     }
-    const Vector3 inertia = tuning.Vector("Body", "InertiaTensor", body.inertiaTensor());
-    if (!(inertia.x > 0.0f && inertia.y > 0.0f && inertia.z > 0.0f)) {
-        tuning.problems().emplace_back("Body.InertiaTensor");
-        return;
-    }
-    body.SetInertiaTensor(inertia);
 }
 
 GameObject* Build(const char* name, const char* tuningFile) {
@@ -245,13 +242,13 @@ GameObject* Build(const char* name, const char* tuningFile) {
 
     GameObject* root = GameObject::Create(name);
     auto* rigidbody = root->AddComponent<engine::Rigidbody>();
-    rigidbody->SetMass(tuning.Number("Body", "Mass", 190));
-    rigidbody->SetDrag(tuning.Number("Body", "Drag", 0.02f));
-    rigidbody->SetAngularDrag(tuning.Number("Body", "AngularDrag", 0.3f));
+    rigidbody->SetMass(tuning.Number("Body", "Mass", 190, kBodyMass));
+    rigidbody->SetDrag(tuning.Number("Body", "Drag", 0.02f, kDrag));
+    rigidbody->SetAngularDrag(tuning.Number("Body", "AngularDrag", 0.3f, kDrag));
     SetInertiaFromTuning(*rigidbody, tuning);
     auto* box = root->AddComponent<engine::BoxCollider>();
-    box->SetSize(tuning.Vector("Body", "ColliderSize", {0.34f, 0.42f, 1.5f}));
-    box->SetCenter(tuning.Vector("Body", "ColliderCenter", {0, 0.58f, 0}));
+    box->SetSize(tuning.Vector("Body", "ColliderSize", {0.34f, 0.42f, 1.5f}, kColliderSize));
+    box->SetCenter(tuning.Vector("Body", "ColliderCenter", {0, 0.58f, 0}, kBodyOffset));
     // The handlebar's width keeps a fallen bike off its flat side.
     Child(*root, "HandlebarCollider", {0, 0.95f, 0.5f})
         ->AddComponent<engine::BoxCollider>()
@@ -260,13 +257,16 @@ GameObject* Build(const char* name, const char* tuningFile) {
     auto* bike = root->AddComponent<game::BikeController>();
     bike->BoxCollider = box;
     bike->COM =
-        &Child(*root, "COM", tuning.Vector("Body", "CenterOfMass", {0, 0.28f, 0}))->transform();
-    bike->FrontComPosition = &Child(*root, "FrontComPosition",
-                                    tuning.Vector("Body", "FrontComPosition", {0, 0.2f, 0.35f}))
-                                  ->transform();
-    bike->RearComPosition = &Child(*root, "RearComPosition",
-                                   tuning.Vector("Body", "RearComPosition", {0, 0.42f, -0.35f}))
-                                 ->transform();
+        &Child(*root, "COM", tuning.Vector("Body", "CenterOfMass", {0, 0.28f, 0}, kBodyOffset))
+             ->transform();
+    bike->FrontComPosition =
+        &Child(*root, "FrontComPosition",
+               tuning.Vector("Body", "FrontComPosition", {0, 0.2f, 0.35f}, kBodyOffset))
+             ->transform();
+    bike->RearComPosition =
+        &Child(*root, "RearComPosition",
+               tuning.Vector("Body", "RearComPosition", {0, 0.42f, -0.35f}, kBodyOffset))
+             ->transform();
     bike->Wheelie.WheeliHit = &Child(*root, "WheeliHit", {0, 0.25f, 0.85f})->transform();
     bike->Wheelie.Root = &Child(*root, "CameraRoot", {0, 1.1f, 0})->transform();
     bike->FirstPersonCameraPos = &Child(*root, "FirstPersonCamera", {0, 1.3f, -0.1f})->transform();

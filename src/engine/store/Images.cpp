@@ -1,7 +1,7 @@
 #include "engine/store/Images.h"
 
 #include "engine/store/Files.h"
-#include "engine/store/JpegHuffmanCheck.h"
+#include "engine/store/JpegTableCheck.h"
 
 #include <fmt/format.h>
 
@@ -62,9 +62,8 @@ ReadResult<Image> Images::Decode(std::span<const std::uint8_t> bytes) {
                                fmt::format("the picture is {} bytes, over the limit of {} MiB",
                                            bytes.size(), kMaxFileBytes / (1024 * 1024)));
     }
-    if (!JpegHuffmanTablesFit(bytes)) {
-        return Result::Failure(ReadStatus::Damaged,
-                               "the JPEG declares a Huffman table of more than 256 symbols");
+    if (std::optional<std::string> problem = JpegTableProblem(bytes)) {
+        return Result::Failure(ReadStatus::Damaged, *problem);
     }
     int length = static_cast<int>(bytes.size());
     int width = 0;

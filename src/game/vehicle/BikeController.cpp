@@ -274,7 +274,7 @@ void BikeController::PoseWheelieModels() {
         Wheelie.View->SetLocalRotation(
             engine::Lerp(Wheelie.View->localRotation(),
                          engine::Euler(-Wheelie.DebugWheeli, 0.0f, Wheelie.ApplyCurve),
-                         WheelieVisuals::ViewRate(Wheelie) * dt));
+                         WheelieVisuals::ViewRate(Wheelie.VisualByMap, Wheelie.Map) * dt));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
 
 #include <gtest/gtest.h>
 
@@ -226,6 +227,28 @@ TEST(OnFootYard, ClimbsStepsAndWalkableSlopesButNotTheSteepest) {
         } else {
             EXPECT_LT(up, 0.6f) << angle;
         }
+    }
+}
+
+// Standing across a 30 degree ramp, each foot is planted on the slope under
+// it: the uphill foot stands higher, both ankles their height above the ground.
+TEST(OnFootYard, FeetStandOnTheSlopeUnderThem) {
+    YardWalker yard;
+    ASSERT_NE(yard.walker, nullptr);
+    const float angle = yard::kRampAngles[1];
+    const float alongRamp = 2.0f;
+    const float up = alongRamp * engine::Mathf::Tan(angle * engine::Mathf::Deg2Rad);
+    yard.PlaceAt({yard::kRampXs[1], up + 0.3f, yard::kRampZ + alongRamp}, 90.0f);
+    yard.Run(1.0);
+    ASSERT_TRUE(yard.walker->Grounded);
+    const Vector3 left = yard.animator->GetBoneTransform(engine::HumanBone::LeftFoot)->position();
+    const Vector3 right = yard.animator->GetBoneTransform(engine::HumanBone::RightFoot)->position();
+    EXPECT_GT(left.y - right.y, 0.05f) << "the left foot is uphill";
+    for (const Vector3& ankle : {left, right}) {
+        engine::RaycastHit ground;
+        ASSERT_TRUE(engine::Physics::Raycast(ankle + Vector3(0.0f, 0.5f, 0.0f), Vector3(0.0f, -1.0f, 0.0f),
+                                             ground, 2.0f, ~(1 << 6)));
+        EXPECT_NEAR(ankle.y - ground.point.y, 0.08f, 0.05f);
     }
 }
 

@@ -71,7 +71,7 @@ void WheelieLift::Step(WheelieSetup& wheelie, WheelieWork& work, ExhaustShot& ex
 
 void WheelieLift::Lift(WheelieSetup& wheelie, const WheelieStepInputs& in,
                        const WheelieComFactors& com) {
-    const float speedForce = WheelieLimits::SpeedForce(wheelie, in.speed);
+    const float speedForce = WheelieLimits::SpeedForce(wheelie.ForceBySpeed, in.speed);
     if (wheelie.Distance > wheelie.MaximoMinDistance) {
         wheelie.Distance -= 7.0f * speedForce * in.dt;
     }
@@ -91,7 +91,7 @@ void WheelieLift::PushUp(WheelieSetup& wheelie, const WheelieStepInputs& in,
         wheelie.isPressingX = false;
         return;
     }
-    const float speedForce = WheelieLimits::SpeedForce(wheelie, in.speed);
+    const float speedForce = WheelieLimits::SpeedForce(wheelie.ForceBySpeed, in.speed);
     wheelie.Wheeli = std::min(wheelie.Wheeli + forceByMap * speedForce * wheelie.currentForce,
                               wheelie.maxWheeli);
 }
@@ -115,11 +115,11 @@ void WheelieLift::NoLift(WheelieSetup& wheelie, WheelieWork& work, const Wheelie
         if (wheelie.Map >= kHoldMinMap) {
             Hold(wheelie, work, in, com);
         } else {
-            work.TimeStabilization = IdleStabilizationDelay(wheelie);
+            work.TimeStabilization = IdleStabilizationDelay(wheelie.Manobras);
         }
     } else {
         wheelie.LerpStart = Mathf::Clamp01(wheelie.LerpStart - 14.0f * in.dt);
-        work.TimeStabilization = IdleStabilizationDelay(wheelie);
+        work.TimeStabilization = IdleStabilizationDelay(wheelie.Manobras);
     }
     wheelie.currentForce = Mathf::Lerp(base, wheelie.StartMultiplication, wheelie.Map);
 }
@@ -139,8 +139,8 @@ void WheelieLift::Hold(WheelieSetup& wheelie, WheelieWork& work, const WheelieSt
     GrowWithHold(wheelie, o);
 }
 
-float WheelieLift::IdleStabilizationDelay(const WheelieSetup& wheelie) {
-    return wheelie.Manobras ? 0.2f : 0.5f;
+float WheelieLift::IdleStabilizationDelay(bool manobras) {
+    return manobras ? 0.2f : 0.5f;
 }
 
 void WheelieLift::FireExhaust(const WheelieSetup& wheelie, ExhaustShot& exhaust, float dt) {

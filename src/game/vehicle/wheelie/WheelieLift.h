@@ -34,7 +34,7 @@ private:
     static void GrowWithHold(WheelieSetup& wheelie, float forceByMap);
     static void FireExhaust(const WheelieSetup& wheelie, ExhaustShot& exhaust, float dt);
     static void FadeExhaust(ExhaustShot& exhaust, float dt);
-    static float IdleStabilizationDelay(const WheelieSetup& wheelie);
+    static float IdleStabilizationDelay(bool manobras);
 };
 
 }  // namespace game

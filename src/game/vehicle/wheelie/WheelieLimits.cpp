@@ -55,8 +55,8 @@ float WheelieLimits::SteerLockTarget(const WheelieSetup& wheelie) {
     return Mathf::Lerp(wheelie.Angulo, high, t);
 }
 
-float WheelieLimits::SpeedForce(const WheelieSetup& wheelie, float speed) {
-    const float f = wheelie.ForceBySpeed.Evaluate(Mathf::Clamp01(speed / 20.0f));
+float WheelieLimits::SpeedForce(const engine::AnimationCurve& forceBySpeed, float speed) {
+    const float f = forceBySpeed.Evaluate(Mathf::Clamp01(speed / 20.0f));
     return f < 0.0f ? 0.85f : 0.85f + 0.3f * Mathf::Clamp01(f);
 }
 

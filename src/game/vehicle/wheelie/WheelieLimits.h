@@ -2,6 +2,8 @@
 
 #include "game/vehicle/wheelie/WheelieComFactors.h"
 
+#include "engine/math/AnimationCurve.h"
+
 namespace game {
 
 struct WheelieSetup;
@@ -19,8 +21,8 @@ public:
     static float BrakeScale(const WheelieSetup& wheelie);
     // The steering lock the handlebar may reach in a high wheelie.
     static float SteerLockTarget(const WheelieSetup& wheelie);
-    // Lift factor of the speed, 0.85..1.15.
-    static float SpeedForce(const WheelieSetup& wheelie, float speed);
+    // Lift factor of the speed (m/s), 0.85..1.15, from the ForceBySpeed curve.
+    static float SpeedForce(const engine::AnimationCurve& forceBySpeed, float speed);
     // Lower gears lift harder.
     static float GearStartMultiplication(const WheelieWork& work, int currentGear);
     // Length of the ground ray under the front: long when slow.

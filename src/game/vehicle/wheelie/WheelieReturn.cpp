@@ -101,7 +101,7 @@ bool WheelieReturn::IsBraking(const WheelieSetup& wheelie, const WheelieStepInpu
 void WheelieReturn::Braking(WheelieSetup& wheelie, const WheelieStepInputs& in,
                             const WheelieComFactors& com) {
     const float s = Mathf::Clamp01(in.speed / 20.0f);
-    const float speedForce = WheelieLimits::SpeedForce(wheelie, in.speed);
+    const float speedForce = WheelieLimits::SpeedForce(wheelie.ForceBySpeed, in.speed);
     if (!ShouldBrakeDown(wheelie, in)) {
         wheelie.TimeDistance = 0.0f;
         wheelie.Distance = Mathf::Lerp(wheelie.Distance, wheelie.RealDistance,

@@ -47,16 +47,16 @@ void WheelieVisuals::UpdateParkedLean(WheelieSetup& wheelie, float speed, float 
         Mathf::Lerp(wheelie.ApplyCurve, parked ? wheelie.Curve : 0.0f, Mathf::Clamp01(5.0f * dt));
 }
 
-float WheelieVisuals::ViewRate(const WheelieSetup& wheelie) {
-    const float v = wheelie.VisualByMap.Evaluate(wheelie.Map);
+float WheelieVisuals::ViewRate(const engine::AnimationCurve& visualByMap, float map) {
+    const float v = visualByMap.Evaluate(map);
     if (v < 0.0f) {
         return 0.9f;
     }
-    return (0.9f + 0.25f * Mathf::Clamp01(v)) * (20.0f - 10.0f * Mathf::Clamp01(wheelie.Map));
+    return (0.9f + 0.25f * Mathf::Clamp01(v)) * (20.0f - 10.0f * Mathf::Clamp01(map));
 }
 
 void WheelieVisuals::UpdateRealWheelie(WheelieSetup& wheelie, float dt) {
-    const float rate = Mathf::Clamp01(ViewRate(wheelie) * dt);
+    const float rate = Mathf::Clamp01(ViewRate(wheelie.VisualByMap, wheelie.Map) * dt);
     wheelie.RealWheelie =
         std::max(Mathf::Lerp(wheelie.RealWheelie, wheelie.DebugWheeli, rate), 0.0f);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/AnimationCurve.h"
+
 namespace game {
 
 struct WheelieSetup;
@@ -13,8 +15,9 @@ public:
     // Moves DebugWheeli towards the share of Wheeli that is shown.
     static void UpdateShownPitch(WheelieSetup& wheelie, float speed, float dt);
     static void UpdateParkedLean(WheelieSetup& wheelie, float speed, float dt);
-    // The rate (per second) at which the view follows the shown pitch.
-    static float ViewRate(const WheelieSetup& wheelie);
+    // The rate (per second) at which the view follows the shown pitch, from the
+    // VisualByMap curve at Map.
+    static float ViewRate(const engine::AnimationCurve& visualByMap, float map);
     // Moves RealWheelie towards the shown pitch at the view's rate.
     static void UpdateRealWheelie(WheelieSetup& wheelie, float dt);
 };
