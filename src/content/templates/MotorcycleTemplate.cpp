@@ -231,9 +231,10 @@ void TuneBike(game::BikeController& bike, const VehicleTuning& tuning) {
 // the colliders that keep it out of walls. Without it the colliders decide.
 void SetInertiaFromTuning(engine::Rigidbody& body, const VehicleTuning& tuning) {
     constexpr game::TuningRange kInertia{0.01f, 1e5f};
-    if (tuning.Section("Body").contains("InertiaTensor")) {
-        body.SetInertiaTensor(
-            tuning.Vector("Body", "InertiaTensor", body.inertiaTensor(), kInertia));
+    // A field out of range reads as none: the colliders keep deciding.
+    const Vector3 inertia = tuning.Vector("Body", "InertiaTensor", Vector3(0.0f), kInertia);
+    if (inertia.x > 0.0f) {
+        body.SetInertiaTensor(inertia);
     }
 }
 
