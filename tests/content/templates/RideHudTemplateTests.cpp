@@ -106,7 +106,7 @@ TEST(RideHudOnTestTrack, ShowsTheMotorcycleRiddenAway) {
 TEST(RideHudOnTestTrack, TheReadoutFitsItsWidestValues) {
     RideTrack track;
     const std::pair<const char*, const char*> widest[] = {
-        {"Readout/Speed", "288 km/h"}, {"Readout/Gear", "R"}, {"Readout/Map", "Map 1.00"}};
+        {"Readout/Speed", "288 km/h"}, {"Readout/Gear", "R"}, {"Readout/Wheelie/Map", "Wheelie 100%"}};
     for (const auto& [path, text] : widest) {
         engine::GameObject* part = RideTrack::Part(path);
         ASSERT_NE(part, nullptr) << path;

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace content_tests {
 namespace {
@@ -163,6 +164,32 @@ TEST(TrackRecovery, OnTheMotorcycleNPushesTheFrontDownAndKeepsTheVehicle) {
     track.Release(KeyCode::N);
     track.Seconds(0.1);
     EXPECT_FALSE(track.bike->KZ);
+}
+
+}  // namespace
+}  // namespace content_tests
+
+namespace content_tests {
+namespace {
+
+// A small hatchback with ABS stops from 100 km/h in under 42 m; the brakes
+// still bite progressively (their ramp), so the distance counts from the pedal.
+TEST(TrackBrakes, TheCarStopsFromAHundredWithinFortyTwoMetres) {
+    MotorcycleTrack track(false, "car");
+    ASSERT_NE(track.player, nullptr);
+    track.Seconds(0.3);
+    ASSERT_TRUE(track.RideUpTo(100.0f / 3.6f));
+    const Vector3 from = track.player->transform().position();
+    track.Press(KeyCode::S);
+    for (int step = 0; step < 400 && track.player->CurrentSpeed() > 0.3f; ++step) {
+        track.Seconds(kStep);
+    }
+    track.Release(KeyCode::S);
+    const float distance = engine::Distance(from, track.player->transform().position());
+    std::printf("car 100-0 km/h: %.1f m\n", distance);
+    EXPECT_LT(track.player->CurrentSpeed(), 0.3f);
+    EXPECT_LE(distance, 42.0f);
+    EXPECT_LT(std::abs(track.player->transform().position().x - from.x), 1.5f) << "straight";
 }
 
 }  // namespace
