@@ -35,11 +35,11 @@ using engine::Vector3;
 
 constexpr float kCellSize = 120.0f;
 // Beyond this a cell drops its markings, kerbs, roof details and fences.
-constexpr float kCellFarDistance = 220.0f;
+constexpr float kCellFarDistance = 150.0f;
 // Props fade into the fog and drop out: far enough that none is seen to go,
 // near enough that a software rasterizer is not handed thousands of them.
-constexpr float kPropCullDistance = 150.0f;
-constexpr float kTreeCullDistance = 170.0f;
+constexpr float kPropCullDistance = 130.0f;
+constexpr float kTreeCullDistance = 150.0f;
 constexpr float kBenchCullDistance = 70.0f;
 constexpr float kOutskirtsReach = 1600.0f;
 constexpr float kPatchThickness = 0.1f;
@@ -219,10 +219,11 @@ private:
         for (const CityProp& prop : layout_->props) {
             switch (prop.kind) {
                 case PropKind::StreetLamp:
-                    AddLampLight(Place("StreetLamp", lamp, prop, group, kPropCullDistance));
+                    AddLampLight(WithoutShadow(
+                        Place("StreetLamp", lamp, prop, group, kPropCullDistance)));
                     break;
                 case PropKind::TrafficLight:
-                    Place("TrafficLight", signal, prop, group, kPropCullDistance);
+                    WithoutShadow(Place("TrafficLight", signal, prop, group, kPropCullDistance));
                     break;
                 case PropKind::Tree: {
                     GameObject* made = Place("Tree", tree, prop, group, kTreeCullDistance);
@@ -231,7 +232,7 @@ private:
                     break;
                 }
                 case PropKind::Bench:
-                    Place("Bench", bench, prop, group, kBenchCullDistance);
+                    WithoutShadow(Place("Bench", bench, prop, group, kBenchCullDistance));
                     break;
                 case PropKind::ParkedCar:
                     Place("ParkedCar", cars[static_cast<size_t>(prop.variant) % cars.size()], prop,
@@ -253,6 +254,13 @@ private:
         renderer->SetSharedMaterials(model.materials);
         renderer->farDistance = cullDistance;
         return object;
+    }
+
+    // Poles throw shadows too thin to be missed; trees and cars keep theirs.
+    static GameObject* WithoutShadow(GameObject* prop) {
+        prop->GetComponent<engine::LodMeshRenderer>()->shadowCastingMode =
+            engine::ShadowCastingMode::Off;
+        return prop;
     }
 
     void AddLampLight(GameObject* lamp) {

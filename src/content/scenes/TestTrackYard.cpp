@@ -45,8 +45,8 @@ GameObject* Block(const char* name, Vector3 footCenter, Vector3 size, Color colo
 void BuildSteps() {
     for (size_t i = 0; i < std::size(kStepHeights); ++i) {
         const float z = kFirstStepZ + static_cast<float>(i) * kStepSpacing;
-        Block("YardStep", {kStepsX, 0.0f, z + kStepDepth * 0.5f}, {2.0f, kStepHeights[i], kStepDepth},
-              kConcrete);
+        Block("YardStep", {kStepsX, 0.0f, z + kStepDepth * 0.5f},
+              {2.0f, kStepHeights[i], kStepDepth}, kConcrete);
     }
     constexpr int kRisers = 6;
     constexpr float kRise = 0.15f;
@@ -70,8 +70,8 @@ void BuildRamps() {
         // The slab's centre sits half a length up the slope and half a thickness under it.
         const Vector3 along(0.0f, Mathf::Sin(radians), Mathf::Cos(radians));
         const Vector3 under(0.0f, -Mathf::Cos(radians), Mathf::Sin(radians));
-        ramp->transform().SetPosition(Vector3(kRampXs[i], 0.0f, kRampZ) + along * (kRampLength * 0.5f) +
-                                      under * (kThickness * 0.5f));
+        ramp->transform().SetPosition(Vector3(kRampXs[i], 0.0f, kRampZ) +
+                                      along * (kRampLength * 0.5f) + under * (kThickness * 0.5f));
         ramp->transform().SetRotation(engine::Euler(-angle, 0.0f, 0.0f));
         ramp->AddComponent<engine::MeshRenderer>(ProceduralMeshes::BevelledBox(size, kBevel),
                                                  ArtMaterials::Matte(kSlate));
@@ -92,8 +92,7 @@ void BuildPassage() {
     constexpr float kRoof = 0.25f;
     const float middleZ = kPassageStartZ + kPassageLength * 0.5f;
     for (const float side : {-1.0f, 1.0f}) {
-        Block("YardPassageWall",
-              {kPassageX + side * (kInnerWidth + kWall) * 0.5f, 0.0f, middleZ},
+        Block("YardPassageWall", {kPassageX + side * (kInnerWidth + kWall) * 0.5f, 0.0f, middleZ},
               {kWall, kPassageClearance + kRoof, kPassageLength}, kConcrete);
     }
     Block("YardPassageRoof", {kPassageX, kPassageClearance, middleZ},

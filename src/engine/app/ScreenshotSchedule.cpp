@@ -19,9 +19,10 @@ bool ScreenshotSchedule::AfterFrame(double elapsed) {
     }
     // One picture per frame at most: a frame longer than the interval is one moment. The next
     // moment is worked out, not stepped to, so an interval of 1e-300 s costs no more.
-    const double intervalsDone = std::floor((elapsed + kTolerance) / interval_);
-    nextTime_ = std::max((intervalsDone + 1.0) * interval_,
-                         std::nextafter(elapsed + kTolerance, elapsed + 1.0));
+    const double justAfter = std::nextafter(elapsed + kTolerance, elapsed + 1.0);
+    const double next = (std::floor((elapsed + kTolerance) / interval_) + 1.0) * interval_;
+    // An interval so short that the count of intervals overflows is due every frame.
+    nextTime_ = std::isfinite(next) ? std::max(next, justAfter) : justAfter;
     ++taken_;
     return ScreenCapture::CaptureScreenshot(FileFor(elapsed));
 }

@@ -15,7 +15,8 @@
 namespace content_tests {
 namespace {
 
-void ForEachBelow(engine::Transform& parent, const std::function<void(engine::GameObject&)>& visit) {
+void ForEachBelow(engine::Transform& parent,
+                  const std::function<void(engine::GameObject&)>& visit) {
     visit(*parent.gameObject());
     for (int i = 0; i < parent.childCount(); ++i) {
         ForEachBelow(*parent.GetChild(i), visit);

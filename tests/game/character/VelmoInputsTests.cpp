@@ -46,7 +46,8 @@ TEST(VelmoInputs, AJumpTapIsKeptUntilUsedAndMouseMovementTurnsIntoDegrees) {
     input.Inject(engine::KeyEvent{engine::KeyCode::Space, false});
     world.Step();
     EXPECT_TRUE(walker.inputs->jump);
-    input.Inject(engine::MouseEvent{engine::Vector2(640.0f, 360.0f), engine::Vector2(100.0f, 20.0f)});
+    input.Inject(
+        engine::MouseEvent{engine::Vector2(640.0f, 360.0f), engine::Vector2(100.0f, 20.0f)});
     world.Step();
     const float frame = static_cast<float>(testing_support::HeadlessWorld::kFrameTime);
     EXPECT_NEAR(walker.inputs->look.x * frame, 100.0f * game::VelmoInputs::kDegreesPerPixel, 1e-3f);
