@@ -1,5 +1,7 @@
 #include "content/templates/TemplateParts.h"
 
+#include "content/templates/VehicleTuning.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicMaterial.h"
@@ -36,6 +38,10 @@ engine::GameObject* WheelGuard(engine::GameObject& parent, const char* name,
     slick.frictionCombine = engine::PhysicMaterialCombine::Minimum;
     ball->SetMaterial(slick);
     return guard;
+
+float RestingWheelDrop(const VehicleTuning& tuning, float travelFallback) {
+    return tuning.Number("Wheels", "SuspensionDistance", travelFallback, {0.0f, 3.0f}) *
+           (1.0f - tuning.Number("Wheels", "TargetPosition", 0.5f, {0.0f, 1.0f}));
 }
 
 }  // namespace content

@@ -12,6 +12,8 @@ class Mesh;
 
 namespace content {
 
+class VehicleTuning;
+
 // A new object named `name` under `parent`, at `localPosition` in its space.
 engine::GameObject* Child(engine::GameObject& parent, const char* name,
                           engine::Vector3 localPosition);
@@ -27,5 +29,9 @@ engine::GameObject* Shape(engine::GameObject& parent, const char* name,
 // suspension's travel, and then only stops the vehicle, never drags it.
 engine::GameObject* WheelGuard(engine::GameObject& parent, const char* name,
                                engine::Vector3 localPosition, float radius);
+
+// How far below its mount a wheel's spring holds it at rest, from the
+// "Wheels" section's travel and target position: where a vehicle's art draws it.
+float RestingWheelDrop(const VehicleTuning& tuning, float travelFallback);
 
 }  // namespace content
