@@ -38,6 +38,7 @@ engine::GameObject* WheelGuard(engine::GameObject& parent, const char* name,
     slick.frictionCombine = engine::PhysicMaterialCombine::Minimum;
     ball->SetMaterial(slick);
     return guard;
+}
 
 float RestingWheelDrop(const VehicleTuning& tuning, float travelFallback) {
     return tuning.Number("Wheels", "SuspensionDistance", travelFallback, {0.0f, 3.0f}) *
