@@ -40,6 +40,12 @@ constexpr LimbTargets kLimbTargets[] = {{Effector::LeftHand, engine::Limb::LeftA
                                         {Effector::LeftFoot, engine::Limb::LeftLeg, 4, 5},
                                         {Effector::RightFoot, engine::Limb::RightLeg, 6, 7}};
 
+// A direction laid flat on the ground, its length kept at 1 where it can be.
+Vector3 Level(Vector3 direction) {
+    const Vector3 flat = engine::Normalized(Vector3(direction.x, 0.0f, direction.z));
+    return flat == Vector3(0.0f) ? direction : flat;
+}
+
 // Degrees mapped to −180…180.
 float Signed(float degrees) {
     return Mathf::DeltaAngle(0.0f, degrees);
@@ -201,7 +207,9 @@ void InteractionVehicle::StepLeaving(float step) {
         VehicleController->Wheelie.Descanco = true;
         IksTarget();
         const engine::Transform& vehicle = VehicleController->transform();
-        Vector3 target = vehicle.position() - vehicle.right() * Right - vehicle.forward() * Forward;
+        // Beside the vehicle on the ground even when it lies on its side.
+        Vector3 target = vehicle.position() - Level(vehicle.right()) * Right -
+                         Level(vehicle.forward()) * Forward;
         target.y = Player->transform().position().y;
         GlideTo(target, step * TimeEnter * 0.4f);
         const float roll = engine::EulerAngles(Player->transform().rotation()).z;
@@ -239,7 +247,8 @@ void InteractionVehicle::StepLifting(float step) {
     const float roll = Signed(angles.z);
     const float side = roll > 0.0f ? kLiftRightSide : Right;
     ReportLiftSide(roll);
-    Vector3 target = vehicle.position() - vehicle.right() * side - vehicle.forward() * Forward;
+    Vector3 target =
+        vehicle.position() - Level(vehicle.right()) * side - Level(vehicle.forward()) * Forward;
     target.y = Player->transform().position().y;
     GlideTo(target, step * TimeEnter * 1.3f);
     const float ownRoll = engine::EulerAngles(Player->transform().rotation()).z;

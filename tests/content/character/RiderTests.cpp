@@ -210,7 +210,8 @@ TEST(Rider, ACrashThrowsTheRiderWhoLiftsTheMotorcycleAndRidesOn) {
     EXPECT_TRUE(track.RunUntil([&] { return !track.Riding() && !track.driver->Gliding(); }, 6.0))
         << "the rider is off, on foot";
     EXPECT_EQ(track.walker->transform().parent(), nullptr);
-    EXPECT_LT(track.Position().y, 0.2f) << "standing on the ground";
+    EXPECT_TRUE(track.walker->Grounded) << "on its feet";
+    EXPECT_LT(track.Position().y, 0.6f) << "beside the fallen motorcycle";
     track.Run(1.0);
     ASSERT_TRUE(track.mediator->ButtonVehicleShown()) << "the fallen motorcycle can be lifted";
     track.Press(KeyCode::F);
