@@ -1,7 +1,6 @@
 #include "content/templates/CarTemplate.h"
 
-#include "content/art/Paint.h"
-#include "content/art/ProceduralMeshes.h"
+#include "content/templates/CarModel.h"
 #include "content/templates/VehicleSoundRig.h"
 #include "content/templates/TemplateParts.h"
 #include "content/templates/VehicleTuning.h"
@@ -9,13 +8,9 @@
 #include "game/vehicle/Wheel.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/math/Color.h"
-#include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
 
 #include <memory>
 
@@ -27,24 +22,6 @@ using engine::GameObject;
 using engine::Vector3;
 
 constexpr const char* kTuningFile = "vehicles/car-hatch.json";
-
-// The visible car: a rounded body, a glass cabin and lamps, all below one object.
-void BuildBodyModel(GameObject& root, const VehicleTuning& tuning) {
-    const Vector3 size = tuning.Vector("Body", "ColliderSize", {1.8f, 0.55f, 4.1f}, kColliderSize);
-    const Vector3 center = tuning.Vector("Body", "ColliderCenter", {0, 0.62f, 0}, kBodyOffset);
-    GameObject* model = Child(root, "Model", center);
-    const auto paint = Paint(tuning.Colour("Body", "BodyColor", {0.78f, 0.12f, 0.1f, 1}));
-    Shape(*model, "Body", {0, 0, 0}, ProceduralMeshes::RoundedBox(size, 0.12f), paint);
-    Shape(*model, "Cabin", {0, size.y * 0.5f + 0.22f, -0.25f},
-          ProceduralMeshes::RoundedBox({size.x * 0.86f, 0.46f, size.z * 0.5f}, 0.1f),
-          Paint({0.15f, 0.2f, 0.25f, 1}));
-    for (float side : {-1.0f, 1.0f}) {
-        Shape(*model, "Headlight", {side * size.x * 0.33f, 0.05f, size.z * 0.5f},
-              ProceduralMeshes::Box({0.32f, 0.12f, 0.04f}), Paint({1, 0.97f, 0.85f, 1}));
-        Shape(*model, "TailLight", {side * size.x * 0.36f, 0.08f, -size.z * 0.5f},
-              ProceduralMeshes::Box({0.28f, 0.1f, 0.04f}), Paint({0.7f, 0.05f, 0.05f, 1}));
-    }
-}
 
 struct WheelPlace {
     const char* name;
@@ -68,13 +45,7 @@ void BuildWheel(GameObject& root, game::CarController& car, const WheelPlace& pl
                                                                       .damper = 4500});
 
     GameObject* view = Child(*object, "View", {0, 0, 0});
-    GameObject* tyre = Child(*view, "Tyre", {0, 0, 0});
-    // Cylinders stand on y; the tyre's axle runs along x.
-    tyre->transform().SetLocalRotation(engine::Euler(0, 0, 90));
-    tyre->AddComponent<engine::MeshRenderer>(ProceduralMeshes::Cylinder(radius, 0.22f),
-                                             Paint({0.08f, 0.08f, 0.08f, 1}));
-    Shape(*tyre, "Rim", {0, 0.02f, 0}, ProceduralMeshes::Cylinder(radius * 0.62f, 0.2f, 12),
-          Paint({0.7f, 0.7f, 0.72f, 1}));
+    CarModel::AttachWheel(*view, CarModel::LookOf(tuning), place.side);
 
     auto* wheel = object->AddComponent<game::Wheel>();
     wheel->SteerPercent = place.front ? 1.0f : 0.0f;
@@ -99,14 +70,15 @@ GameObject* Build() {
     auto* box = root->AddComponent<engine::BoxCollider>();
     box->SetSize(tuning.Vector("Body", "ColliderSize", {1.8f, 0.55f, 4.1f}, kColliderSize));
     box->SetCenter(tuning.Vector("Body", "ColliderCenter", {0, 0.62f, 0}, kBodyOffset));
-    BuildBodyModel(*root, tuning);
+    CarModel::Build(*root, CarModel::LookOf(tuning));
 
     auto* car = root->AddComponent<game::CarController>();
     car->COM =
         &Child(*root, "COM", tuning.Vector("Body", "CenterOfMass", {0, 0.3f, 0}, kBodyOffset))
              ->transform();
+    // The driver's eyes, under the roof behind the steering wheel.
     car->FirstPersonCameraPos =
-        &Child(*root, "FirstPersonCamera", {-0.35f, 1.15f, 0.1f})->transform();
+        &Child(*root, "FirstPersonCamera", {-0.37f, 0.76f, -0.12f})->transform();
     car->FirstPersonCameraPosTwo =
         &Child(*root, "FirstPersonCameraTwo", {0, 1.6f, -0.6f})->transform();
     tuning.TuneDrivetrain(*car);

@@ -14,11 +14,15 @@
 #define STBI_NO_STDIO
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STBI_WRITE_NO_STDIO
-// For an empty PNG data chunk stb 2.27 copies zero bytes to a null pointer. That is harmless on
-// every C library, but the undefined-behaviour sanitizer of the fuzzing build stops on it; the
-// exemption covers stb's own functions and that one check only.
+// For an empty PNG data chunk stb 2.27 copies zero bytes to a null pointer, and in a damaged
+// JPEG scan its bit count can go below zero, so that it shifts a 32-bit word by 33 (2.28 stops
+// there). Both are harmless on every C library and CPU we build for (the shift count is masked
+// and the damaged scan decodes to wrong pixels or fails), but the undefined-behaviour
+// sanitizer of the fuzzing build stops on them; the exemption covers stb's own functions and
+// those two checks only.
 #if defined(__clang__)
-#pragma clang attribute push(__attribute__((no_sanitize("nonnull-attribute"))), apply_to = function)
+#pragma clang attribute push(__attribute__((no_sanitize("nonnull-attribute", "shift-exponent"))), \
+                             apply_to = function)
 #endif
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
