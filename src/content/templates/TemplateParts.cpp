@@ -26,6 +26,12 @@ engine::GameObject* Shape(engine::GameObject& parent, const char* name,
     return shape;
 }
 
+void CastNoShadow(engine::GameObject& part) {
+    if (auto* renderer = part.GetComponent<engine::MeshRenderer>()) {
+        renderer->shadowCastingMode = engine::ShadowCastingMode::Off;
+    }
+}
+
 float RestingWheelDrop(const VehicleTuning& tuning, float travelFallback) {
     return tuning.Number("Wheels", "SuspensionDistance", travelFallback, {0.0f, 3.0f}) *
            (1.0f - tuning.Number("Wheels", "TargetPosition", 0.5f, {0.0f, 1.0f}));

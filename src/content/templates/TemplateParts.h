@@ -23,6 +23,10 @@ engine::GameObject* Shape(engine::GameObject& parent, const char* name,
                           engine::Vector3 localPosition, std::shared_ptr<engine::Mesh> mesh,
                           std::shared_ptr<engine::Material> material);
 
+// Leaves a small part out of the shadow pass: its shadow would not show and
+// would cost the renderer its triangles a second time.
+void CastNoShadow(engine::GameObject& part);
+
 // How far below its mount a wheel's spring holds it at rest, from the
 // "Wheels" section's travel and target position: where a vehicle's art draws it.
 float RestingWheelDrop(const VehicleTuning& tuning, float travelFallback);
