@@ -1,11 +1,13 @@
 #include "content/scenes/RideRig.h"
 
 #include "content/scenes/TrackRiderHead.h"
+#include "content/templates/DashboardPanel.h"
 #include "content/templates/RideHudTemplate.h"
 #include "content/templates/VehicleCameraRigTemplate.h"
 #include "game/camera/CameraController.h"
 #include "game/camera/VehicleCameraBinding.h"
 #include "game/control/PlayerController.h"
+#include "game/feedback/CarStateUI.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -23,7 +25,11 @@ void RideRig::Build() {
         player->InitializeObjects.emplace_back(
             rig->GetComponentInChildren<game::VehicleCameraBinding>(true));
     }
-    engine::Object::Instantiate(RideHudTemplate());
+    engine::GameObject* hud = engine::Object::Instantiate(RideHudTemplate());
+    game::CarStateUI* dashboard = DashboardPanel::Build(*hud);
+    if (player != nullptr) {
+        player->InitializeObjects.emplace_back(dashboard);
+    }
 }
 
 }  // namespace content

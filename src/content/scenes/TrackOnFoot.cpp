@@ -2,6 +2,7 @@
 
 #include "content/templates/CharacterCameraTemplate.h"
 #include "content/templates/CharacterTemplate.h"
+#include "content/templates/DashboardPanel.h"
 #include "game/camera/CameraController.h"
 #include "game/character/CharacterKeys.h"
 #include "game/character/CharacterTelemetry.h"
@@ -13,6 +14,7 @@
 #include "game/character/ThirdPersonController.h"
 #include "game/character/TriggerVehicle.h"
 #include "game/control/PlayerController.h"
+#include "game/feedback/CarStateUI.h"
 #include "game/vehicle/VehicleController.h"
 
 #include "engine/app/Application.h"
@@ -85,6 +87,13 @@ game::Intermediary* Bind(engine::GameObject& character) {
     mediator->Crouch = character.GetComponent<game::Crouch>();
     mediator->CameraController = engine::Object::FindObjectOfType<game::CameraController>(true);
     camera->CameraController = mediator->CameraController;
+    mediator->CarStateUI = engine::Object::FindObjectOfType<game::CarStateUI>(true);
+    if (game::CarStateUI* dashboard = mediator->CarStateUI.get()) {
+        if (engine::Transform* hud = dashboard->transform().parent()) {
+            engine::Transform* hint = hud->Find(DashboardPanel::kEnterKeyHint);
+            mediator->ButtonVehicle = hint != nullptr ? hint->gameObject() : nullptr;
+        }
+    }
     mediator->SetComponentes();
     camera->IKPerson = mediator->IKPerson;
     character.GetComponent<game::CharacterKeys>()->Camera = camera;

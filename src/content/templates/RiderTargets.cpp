@@ -6,6 +6,7 @@
 #include "content/templates/TemplateParts.h"
 #include "content/templates/TemplateSounds.h"
 #include "game/character/Porta.h"
+#include "game/feedback/DashboardInsideCar.h"
 #include "game/character/TriggerVehicle.h"
 #include "game/vehicle/CarController.h"
 
@@ -38,6 +39,7 @@ Vector3 RightOf(Vector3 left, const RiderSeat& seat) {
 RiderSeat TwoWheelerSeat() {
     RiderSeat seat;
     seat.kind = "Bike";
+    seat.stepOffCheck = true;
     // On the front of the seat, leaning over the tank.
     seat.seat = {0.0f, 0.08f, -0.12f};
     seat.leftGrip = {-0.3f, 0.95f, 0.44f};
@@ -77,6 +79,11 @@ game::TriggerVehicle& AddRiderTargets(GameObject& vehicle, const RiderSeat& seat
     trigger->Right = seat.exitSide;
     trigger->Forward = seat.exitBack;
     trigger->EnterPlayer = &Child(vehicle, "EnterPlayer", seat.seat)->transform();
+    if (seat.stepOffCheck && trigger->VehicleController) {
+        // Where the dashboard looks for room to step off on the left.
+        trigger->VehicleController->Wheelie.Hit =
+            &Child(vehicle, "Hit", {0.0f, 0.6f, -0.1f})->transform();
+    }
     const Vector3 points[] = {seat.leftGrip,  seat.leftElbow,
                               RightOf(seat.leftGrip, seat),  RightOf(seat.leftElbow, seat),
                               seat.leftPeg,   seat.leftKnee,
@@ -106,6 +113,17 @@ engine::Transform* FindDescendant(engine::Transform& parent, std::string_view na
 
 }  // namespace
 
+// The car's gauge needles, when its art has them.
+void AddNeedles(GameObject& car) {
+    engine::Transform* speed = FindDescendant(car.transform(), "SpeedNeedle");
+    if (speed == nullptr) {
+        return;
+    }
+    auto* gauges = speed->gameObject()->AddComponent<game::DashboardInsideCar>();
+    gauges->SpeedArrow = speed;
+    gauges->RPMArrow = FindDescendant(car.transform(), "RpmNeedle");
+}
+
 game::Porta& AddDriverDoor(GameObject& car, game::TriggerVehicle& trigger) {
     // The car's art hinges its left door at the door's front edge.
     engine::Transform* hinge = FindDescendant(car.transform(), "LeftDoor");
@@ -120,6 +138,7 @@ game::Porta& AddDriverDoor(GameObject& car, game::TriggerVehicle& trigger) {
     door->Abrir = TemplateSounds::AddSource(*hinge->gameObject(), Sound::DoorOpen);
     door->Fechar = TemplateSounds::AddSource(*hinge->gameObject(), Sound::DoorClose);
     trigger.Porta = door;
+    AddNeedles(car);
     return *door;
 }
 

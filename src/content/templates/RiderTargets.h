@@ -27,6 +27,8 @@ struct RiderSeat {
     engine::Vector3 volumeCenter{0.0f};
     engine::Vector3 volumeSize{1.0f};
     float exitSide = 0.7f;
+    // Offer the exit only with room to step off on the left (two-wheelers).
+    bool stepOffCheck = false;
     float exitBack = 0.7f;
 };
 

@@ -13,6 +13,7 @@
 #include "game/character/VelmoInputs.h"
 #include "game/control/CarControllerInput.h"
 #include "game/control/PlayerController.h"
+#include "game/feedback/CarStateUI.h"
 #include "game/vehicle/CarController.h"
 #include "game/vehicle/VehicleController.h"
 
@@ -77,6 +78,11 @@ void Intermediary::SetComponentes() {
     FirstPerson = record->FirstPerson;
     Head_end = record->Head_end;
     BindDriver(*record);
+    if (game::CarStateUI* dashboard = CarStateUI.get()) {
+        dashboard->LeftFoot = record->LeftFoot;
+        dashboard->RightFoot = record->RightFoot;
+        dashboard->Intermediary = this;
+    }
     if (!CameraController) {
         ReportMissing("vehicle camera rig");
     }
@@ -158,6 +164,10 @@ void Intermediary::ShowButtonVehicle(bool shown) {
     if (engine::GameObject* button = ButtonVehicle.get()) {
         button->SetActive(shown);
     }
+}
+
+bool Intermediary::ExitOffered() const {
+    return !CarStateUI || !CarStateUI->IsInitialized() || buttonVehicleShown_;
 }
 
 bool Intermediary::CanToggle() {

@@ -21,6 +21,7 @@ namespace game {
 class BzRagdoll;
 class CameraController;
 class CarControllerInput;
+class CarStateUI;
 class Crouch;
 class IKPerson;
 class InteractionVehicle;
@@ -61,6 +62,8 @@ public:
     engine::Ref<game::PlayerController> PlayerControllerForCar;
     // The player's vehicle input; its steering feeds the rider's lean.
     engine::Ref<game::CarControllerInput> CarController;
+    // The dashboard: it offers the exit only at a standstill with room on the left.
+    engine::Ref<game::CarStateUI> CarStateUI;
     // The enter/exit button (optional on the desktop, where the key is named instead).
     engine::Ref<engine::GameObject> ButtonVehicle;
     // The current exit is a fall, not a button press.
@@ -89,6 +92,8 @@ public:
     // Offers or withdraws the enter/exit button.
     void ShowButtonVehicle(bool shown);
     bool ButtonVehicleShown() const { return buttonVehicleShown_; }
+    // Riding, whether getting off is offered now (always, without a dashboard).
+    bool ExitOffered() const;
     // One smoothing step of the lean input towards `inputValue` degrees of roll.
     float MapValue(float inputValue);
 

@@ -154,7 +154,9 @@ void CarControllerInput::RestoreCar() {
 void CarControllerInput::TryExitFromCar() {
     // With a character in the scene, getting off is the mediator's: the rider steps off.
     if (auto* mediator = FindObjectOfType<game::Intermediary>(); mediator && mediator->Play) {
-        mediator->VehicleInteraction();
+        if (mediator->ExitOffered()) {
+            mediator->VehicleInteraction();
+        }
         return;
     }
     if (PlayerController* player = GetComponentInParent<PlayerController>(true)) {

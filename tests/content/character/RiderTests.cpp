@@ -2,19 +2,23 @@
 
 #include "game/character/InteractionVehicle.h"
 #include "game/character/Intermediary.h"
+#include "game/character/IKPerson.h"
 #include "game/character/Porta.h"
 #include "game/character/ThirdPersonController.h"
 #include "game/character/TriggerVehicle.h"
 #include "game/vehicle/BikeController.h"
 #include "game/vehicle/CarController.h"
+#include "game/feedback/CarStateUI.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -30,11 +34,14 @@ using engine::Vector3;
 
 constexpr float kOnTarget = 0.03f;
 
-// Hands on the grips (or the wheel), feet on the pegs (or the pedals).
+// Hands on the grips (or the wheel), feet on the pegs (or the pedals); at a
+// standstill on two wheels the left foot is down instead.
 void ExpectLimbsOnTargets(const RiderTrack& track, const char* vehicle) {
     EXPECT_LT(track.BoneToTarget(HumanBone::LeftHand, 0), kOnTarget) << vehicle;
     EXPECT_LT(track.BoneToTarget(HumanBone::RightHand, 2), kOnTarget) << vehicle;
-    EXPECT_LT(track.BoneToTarget(HumanBone::LeftFoot, 4), kOnTarget) << vehicle;
+    if (track.mediator->IKPerson->LeftLag) {
+        EXPECT_LT(track.BoneToTarget(HumanBone::LeftFoot, 4), kOnTarget) << vehicle;
+    }
     EXPECT_LT(track.BoneToTarget(HumanBone::RightFoot, 6), kOnTarget) << vehicle;
 }
 
@@ -226,6 +233,34 @@ TEST(Rider, ACrashThrowsTheRiderWhoLiftsTheMotorcycleAndRidesOn) {
     track.Run(2.0);
     track.Hold(KeyCode::W, false);
     EXPECT_GT(bike.CurrentSpeed(), 2.0f) << "and rides again";
+}
+
+TEST(Rider, AtAStandstillTheLeftFootGoesDownAndOnlyThenTheRiderMayStepOff) {
+    RiderTrack track(false);
+    game::BikeController& bike = *track.motorcycle;
+    track.Run(1.5);
+    ASSERT_TRUE(track.Riding());
+    const game::CarStateUI* dashboard = engine::Object::FindObjectOfType<game::CarStateUI>();
+    ASSERT_NE(dashboard, nullptr) << "the dashboard is bound to the ridden motorcycle";
+    const game::IKPerson& rider = *track.mediator->IKPerson;
+    EXPECT_EQ(dashboard->Gear, "N");
+    EXPECT_EQ(dashboard->GearText->text, "(N)");
+    EXPECT_FALSE(rider.LeftLag) << "stopped in neutral: the left foot is down";
+    EXPECT_TRUE(rider.RightLag);
+    EXPECT_TRUE(bike.RP);
+    EXPECT_TRUE(track.mediator->ButtonVehicleShown());
+
+    track.Hold(KeyCode::W, true);
+    track.Run(2.0);
+    EXPECT_TRUE(rider.LeftLag) << "under way both feet are on the pegs";
+    EXPECT_LT(track.BoneToTarget(HumanBone::LeftFoot, 4), kOnTarget);
+    EXPECT_FALSE(bike.RP);
+    EXPECT_FALSE(track.mediator->ButtonVehicleShown()) << "no stepping off at speed";
+    EXPECT_NE(dashboard->CurrentSpeedText->text, "0");
+    EXPECT_GT(dashboard->fillAmount, 0.05f) << "the tachometer shows the revs";
+    track.Press(KeyCode::F);
+    EXPECT_TRUE(track.Riding()) << "the enter/exit key waits for a standstill";
+    track.Hold(KeyCode::W, false);
 }
 
 }  // namespace

@@ -1,0 +1,74 @@
+#include "content/templates/DashboardPanel.h"
+
+#include "content/templates/UiBuilder.h"
+#include "game/feedback/CarStateUI.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/input/KeyCode.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::TextAnchor;
+
+const Color kPanelColor{0.05f, 0.06f, 0.08f, 0.72f};
+const Color kWellColor{0.2f, 0.22f, 0.27f, 0.9f};
+const Color kTachometerColor{0.95f, 0.55f, 0.15f, 1.0f};
+constexpr float kMargin = 24.0f;
+const engine::Vector2 kPanelSize{360.0f, 150.0f};
+const engine::Vector2 kHintSize{420.0f, 64.0f};
+
+void AddTachometer(const UiBuilder& ui, GameObject* panel, game::CarStateUI& dashboard) {
+    const engine::Vector2 bar{320.0f, 20.0f};
+    ui.Panel("TachometerWell", panel, {.offset = {0, -45}, .size = bar}, kWellColor);
+    auto* fill = ui.Element("Tachometer", panel, {.offset = {0, -45}, .size = bar})
+                     ->AddComponent<engine::Image>();
+    fill->color = kTachometerColor;
+    fill->type = engine::ImageType::Filled;
+    fill->fillMethod = engine::FillMethod::Horizontal;
+    fill->SetFillAmount(0.0f);
+    fill->raycastTarget = false;
+    dashboard.Tachometer = fill;
+}
+
+void AddEnterKeyHint(const UiBuilder& ui, GameObject& hudRoot) {
+    GameObject* hint = ui.Panel(DashboardPanel::kEnterKeyHint, &hudRoot,
+                                {.anchor = {0.5f, 0.5f}, .offset = {0, -160}, .size = kHintSize},
+                                kPanelColor)
+                           ->gameObject();
+    ui.Label("Label", hint, {.size = kHintSize}, "F  get on / get off", 32,
+             TextAnchor::MiddleCenter);
+    hint->SetActive(false);
+}
+
+}  // namespace
+
+game::CarStateUI* DashboardPanel::Build(GameObject& hudRoot) {
+    UiBuilder ui;
+    GameObject* panel = ui.Panel("Dashboard", &hudRoot,
+                                 {.anchor = {1, 0},
+                                  .pivot = {1, 0},
+                                  .offset = {-kMargin, kMargin},
+                                  .size = kPanelSize},
+                                 kPanelColor)
+                            ->gameObject();
+    // The dashboard switches its own object off while the player drives
+    // nothing, and the panel with it.
+    auto* dashboard = panel->AddComponent<game::CarStateUI>();
+    dashboard->CurrentSpeedText =
+        ui.Label("Speed", panel, {.offset = {-60, 20}, .size = {200, 80}}, "0", 64,
+                 TextAnchor::MiddleRight);
+    ui.Label("Unit", panel, {.offset = {70, 10}, .size = {80, 40}}, "km/h", 26);
+    dashboard->GearText = ui.Label("Gear", panel, {.offset = {130, 25}, .size = {90, 70}}, "(N)",
+                                   44, TextAnchor::MiddleCenter, kTachometerColor);
+    AddTachometer(ui, panel, *dashboard);
+    AddEnterKeyHint(ui, hudRoot);
+    return dashboard;
+}
+
+}  // namespace content
