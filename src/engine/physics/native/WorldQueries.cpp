@@ -108,8 +108,18 @@ public:
         m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
     }
 
+    // A plain box is met here, exactly and at once, instead of by Bullet's
+    // iterative cast (the wheels' rays meet floors and kerbs every step).
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return PassesBroadphase(proxy, filter_);
+        if (!PassesBroadphase(proxy, filter_)) {
+            return false;
+        }
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (object->getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) {
+            return true;
+        }
+        const_cast<RayCollector*>(this)->MeetBox(*object);
+        return false;
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
@@ -147,6 +157,18 @@ public:
     }
 
 private:
+    void MeetBox(const btCollisionObject& object) {
+        btScalar fraction = 1;
+        btVector3 normal(0, 0, 0);
+        if (!ExactBoxHit(object, -1, ToBullet(origin_), ToBullet(origin_ + direction_ * length_),
+                         fraction, normal) ||
+            fraction > m_closestHitFraction) {
+            return;
+        }
+        btCollisionWorld::LocalRayResult result(&object, nullptr, normal, fraction);
+        addSingleResult(result, true);
+    }
+
     Vector3 origin_;
     Vector3 direction_;
     float length_;
