@@ -16,10 +16,14 @@ run: bootstrap
 	@cmake --build --preset release --target empina
 	./build/release/empina --scene $(SCENE) $(ARGS)
 
+# The suite, then each fuzzer for a few seconds from its seeds (a clang build of its own).
 test: bootstrap
 	@cmake --preset sanitize >/dev/null
 	@cmake --build --preset sanitize
 	ctest --preset sanitize
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz
+	ctest --preset fuzz
 
 build: bootstrap
 	@cmake --preset debug >/dev/null

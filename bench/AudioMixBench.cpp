@@ -1,7 +1,9 @@
 // CPU cost of mixing one second of sound on the loopback device: 32 looping
 // positioned sources around a moving listener plus two engine synthesizers
 // (an exterior one at the engine and a flat interior one), as in a busy street.
-// Budget: under 20 ms per second of audio.
+// Budget: under 20 ms per second of audio. "Traffic" is a street of engines:
+// two by the listener (the player's and one alongside) and thirty distant
+// ones, under 10 ms per second of audio.
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
@@ -14,6 +16,8 @@
 #include "engine/core/Transform.h"
 
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include <cmath>
 #include <numbers>
@@ -80,6 +84,40 @@ void MixOneSecond(benchmark::State& state) {
     state.counters["synths"] = synths;
     state.SetLabel("time per second of audio");
 }
+
+// Two engines by the listener, thirty more spread from 250 m out.
+void MixTraffic(benchmark::State& state) {
+    engine::Log::SetConsoleEnabled(false);
+    engine::Runtime runtime;
+    engine::AudioDevice::Get().Open(engine::AudioOutput::Loopback);
+    engine::GameObject::Create("Camera")->AddComponent<engine::AudioListener>();
+    std::vector<engine::EngineSoundSynth*> engines;
+    for (int i = 0; i < 32; ++i) {
+        engine::EngineSoundSynth* synth = AddSynth(false);
+        const float distance = i < 2 ? 4.0f + 3.0f * static_cast<float>(i)
+                                     : 250.0f + 10.0f * static_cast<float>(i);
+        const float angle = static_cast<float>(i) * 0.9f;
+        synth->transform().SetPosition(
+            engine::Vector3(distance * std::cos(angle), 0.0f, distance * std::sin(angle)));
+        engines.push_back(synth);
+    }
+    runtime.RunFrame(1.0 / kFramesPerSecond);
+    int frame = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kFramesPerSecond; ++i, ++frame) {
+            const float t = static_cast<float>(frame) / kFramesPerSecond;
+            for (auto* synth : engines) {
+                synth->rpm = 3000.0f + 2500.0f * std::sin(0.5f * t);
+            }
+            runtime.RunFrame(1.0 / kFramesPerSecond);
+        }
+    }
+    state.counters["near"] = 2;
+    state.counters["distant"] = 30;
+    state.SetLabel("time per second of audio");
+}
+
+BENCHMARK(MixTraffic)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(MixOneSecond)
     ->Args({32, 2})

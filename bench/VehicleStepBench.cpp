@@ -1,6 +1,7 @@
-// The cost of driving: 50 cars of the car template on a flat asphalt field, at
-// full throttle and turning, stepped one fixed step (0.02 s) per iteration.
-// Reported per step for the whole scene and, as "per_car", per car.
+// The cost of driving: 10 or 50 cars of the car template on a flat asphalt
+// field, at full throttle and turning, stepped one fixed step (0.02 s) per
+// iteration. Reported per step for the whole scene and, as "per_car", per car.
+// "Heard" runs the same with the sound mixed for a listener by the first car.
 
 #include "content/templates/CarTemplate.h"
 #include "content/templates/GroundDetectionTemplate.h"
@@ -9,6 +10,8 @@
 #include "game/vehicle/ICarControl.h"
 #include "game/vehicle/ObjectGroundEntity.h"
 
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -16,11 +19,14 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 
+#include "engine/core/Transform.h"
+
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 namespace {
 
-constexpr int kCars = 50;
 constexpr int kRows = 5;
 constexpr float kSpacing = 12.0f;
 constexpr float kTile = 100.0f;
@@ -46,24 +52,39 @@ void BuildField() {
     }
 }
 
-void BuildCars() {
-    for (int i = 0; i < kCars; ++i) {
-        const float x = (static_cast<float>(i % (kCars / kRows)) - 4.5f) * kSpacing;
-        const float z = static_cast<float>(i / (kCars / kRows)) * kSpacing * 2.0f;
+engine::GameObject* BuildCars(int cars) {
+    engine::GameObject* first = nullptr;
+    const int perRow = std::max(cars / kRows, 1);
+    for (int i = 0; i < cars; ++i) {
+        const float x = (static_cast<float>(i % perRow) - 4.5f) * kSpacing;
+        const float z = static_cast<float>(i / perRow) * kSpacing * 2.0f;
         engine::GameObject* car = engine::Object::Instantiate(
             content::CarTemplate(), engine::Vector3(x, 0.6f, z), engine::Quaternions::identity);
         auto* control = car->AddComponent<CirclingControl>();
         car->GetComponent<game::CarController>()->SetCarControl(control);
+        first = first != nullptr ? first : car;
     }
+    return first;
 }
 
-void BM_VehicleFixedStep(benchmark::State& state) {
+void StepCars(benchmark::State& state, bool heard) {
     engine::Log::SetConsoleEnabled(false);
+    const int cars = static_cast<int>(state.range(0));
     engine::Runtime runtime;
+    if (heard) {
+        engine::AudioDevice::Get().Open(engine::AudioOutput::Loopback);
+    }
     content::RegisterVehicleTemplates();
     engine::Object::Instantiate(content::GroundDetectionTemplate());
     BuildField();
-    BuildCars();
+    engine::GameObject* first = BuildCars(cars);
+    if (heard) {
+        // The listener rides along a few metres behind the first car.
+        engine::GameObject* ear = engine::GameObject::Create("Listener");
+        ear->transform().SetParent(&first->transform(), false);
+        ear->transform().SetLocalPosition({0, 1.5f, -5.0f});
+        ear->AddComponent<engine::AudioListener>();
+    }
     const double step = engine::Time::fixedDeltaTime();
     // Settled on their wheels and rolling before measuring.
     for (int frame = 0; frame < 100; ++frame) {
@@ -72,12 +93,21 @@ void BM_VehicleFixedStep(benchmark::State& state) {
     for (auto _ : state) {
         runtime.RunFrame(step);
     }
-    state.counters["cars"] = kCars;
+    state.counters["cars"] = cars;
     state.counters["per_car"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * kCars,
+        benchmark::Counter(static_cast<double>(state.iterations()) * cars,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_VehicleFixedStep(benchmark::State& state) {
+    StepCars(state, false);
+}
+
+void BM_VehicleFixedStepHeard(benchmark::State& state) {
+    StepCars(state, true);
 }
 
 }  // namespace
 
-BENCHMARK(BM_VehicleFixedStep)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_VehicleFixedStep)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_VehicleFixedStepHeard)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond)->MinTime(2.0);

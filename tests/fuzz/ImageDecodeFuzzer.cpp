@@ -1,23 +1,20 @@
 // Feeds arbitrary bytes to the image decoder. Besides not crashing, a decode must either fail
 // with a reason or give a picture that is whole, within the limits, and that survives a PNG
 // round trip unchanged.
+#include "FuzzCheck.h"
+
 #include "engine/store/Images.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <span>
+
+using fuzz_check::Require;
 
 namespace {
 
 // Re-encoding is slow for big pictures and proves nothing more for them.
 constexpr int kRoundTripMaxPixels = 128 * 128;
-
-void Require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
 
 void CheckRoundTrip(const engine::Image& image) {
     std::vector<std::uint8_t> png;

@@ -1,14 +1,17 @@
 // Feeds arbitrary text to the JSON reader. Besides not crashing or throwing, parsed JSON must
 // survive writing and reading back, and a record read from it must survive the same round
 // trip field for field.
+#include "FuzzCheck.h"
+
 #include "engine/store/JsonRecord.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
+
+using fuzz_check::Require;
 
 namespace fuzz_records {
 
@@ -83,15 +86,7 @@ void from_json(const engine::Json& json, Record& record) {
 
 }  // namespace fuzz_records
 
-namespace {
-
-void Require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-}  // namespace
+namespace {}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);

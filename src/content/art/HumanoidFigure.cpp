@@ -1,5 +1,6 @@
 #include "content/art/HumanoidFigure.h"
 
+#include "content/art/ArtMaterials.h"
 #include "content/art/ProceduralMeshes.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonLayout.h"
@@ -142,22 +143,19 @@ constexpr std::array<HumanoidSlot, 7> kSlots{
 
 using Palette = std::array<std::shared_ptr<engine::Material>, static_cast<int>(Part::Count)>;
 
+// Skin and shoes take a soft highlight, cloth and hair none, as the art style has it.
 Palette MakePalette(const HumanoidLook& look) {
-    const std::array<engine::Color, static_cast<int>(Part::Count)> colors{
-        look.skin, look.hair, look.shirt, look.trousers, look.shoes, look.eyes};
-    Palette palette;
-    for (size_t i = 0; i < colors.size(); ++i) {
-        palette[i] = std::make_shared<engine::Material>();
-        palette[i]->SetColor(colors[i]);
-    }
-    return palette;
+    return {ArtMaterials::Plastic(look.skin), ArtMaterials::Matte(look.hair),
+            ArtMaterials::Matte(look.shirt),  ArtMaterials::Matte(look.trousers),
+            ArtMaterials::Plastic(look.shoes), ArtMaterials::Plastic(look.eyes)};
 }
 
-// Fingers are small: fewer facets keep a figure's vertex count down.
+// Facets in proportion to size keep the whole figure within its budget of
+// 6,000 triangles: fingers are small, limbs read from the chase camera.
 std::shared_ptr<engine::Mesh> LimbMesh(float radius, float length) {
     const bool small = radius < 0.02f;
-    return ProceduralMeshes::Capsule(radius, std::max(length, 2.0f * radius), small ? 8 : 16,
-                                     small ? 2 : 6);
+    return ProceduralMeshes::Capsule(radius, std::max(length, 2.0f * radius), small ? 6 : 12,
+                                     small ? 1 : 3);
 }
 
 void AddShape(const Shape& shape, const engine::SkeletonLayout& layout, float scale,
@@ -179,13 +177,14 @@ void AddShape(const Shape& shape, const engine::SkeletonLayout& layout, float sc
             break;
         }
         case ShapeKind::Box:
-            mesh = ProceduralMeshes::RoundedBox(
+            mesh = ProceduralMeshes::BevelledBox(
                 shape.size * scale,
                 0.3f * scale * std::min({shape.size.x, shape.size.y, shape.size.z}));
             piece->transform().SetLocalPosition(shape.offset * scale);
             break;
         case ShapeKind::Ball:
-            mesh = ProceduralMeshes::Sphere(shape.radius * scale, 16, 12);
+            mesh = shape.radius < 0.02f ? ProceduralMeshes::Sphere(shape.radius * scale, 8, 5)
+                                        : ProceduralMeshes::Sphere(shape.radius * scale, 16, 10);
             piece->transform().SetLocalPosition(shape.offset * scale);
             break;
     }

@@ -16,6 +16,12 @@ namespace content {
 
 using engine::Vector3;
 
+namespace {
+
+constexpr float kSmallestBevelledBar = 0.03f;
+
+}  // namespace
+
 ModelBuilder::ModelBuilder(const Placement& frame) : frame_{frame.position, frame.rotation} {}
 
 ModelBuilder::Part& ModelBuilder::PartFor(const std::shared_ptr<engine::Material>& material) {
@@ -75,8 +81,13 @@ void ModelBuilder::AddBeam(Vector3 from, Vector3 to, engine::Vector2 section,
     if (length <= 0.0f) {
         return;
     }
-    const float bevel = std::min(section.x, section.y) * 0.25f;
-    Add(*ProceduralMeshes::BevelledBox({section.x, section.y, length}, bevel), material,
+    // Bars thinner than a bevel can show are plain boxes: a tenth of the triangles.
+    const float thinnest = std::min(section.x, section.y);
+    const Vector3 size{section.x, section.y, length};
+    const auto bar = thinnest >= kSmallestBevelledBar
+                         ? ProceduralMeshes::BevelledBox(size, thinnest * 0.25f)
+                         : ProceduralMeshes::Box(size);
+    Add(*bar, material,
         {.position = (from + to) * 0.5f, .rotation = engine::LookRotation(along / length, up)});
 }
 

@@ -51,8 +51,9 @@ public:
     void AddTube(engine::Vector3 from, engine::Vector3 to, float radius,
                  const std::shared_ptr<engine::Material>& material, int segments = 8);
 
-    // A bevelled bar of `section` (width across, height) from `from` to `to`,
-    // its height turned towards `up` as far as the bar's direction allows.
+    // A bar of `section` (width across, height) from `from` to `to`, its
+    // height turned towards `up` as far as the bar's direction allows;
+    // bevelled when it is at least 3 cm thick.
     void AddBeam(engine::Vector3 from, engine::Vector3 to, engine::Vector2 section,
                  const std::shared_ptr<engine::Material>& material,
                  engine::Vector3 up = {0.0f, 1.0f, 0.0f});

@@ -1,6 +1,7 @@
 #include "content/city/CityBuilder.h"
 
-#include "content/art/Paint.h"
+#include "content/art/ArtMaterials.h"
+#include "content/art/Palette.h"
 #include "content/art/ProceduralMeshes.h"
 #include "content/city/CityCellGrid.h"
 #include "content/city/CityLayers.h"
@@ -34,15 +35,15 @@ using engine::Vector3;
 
 constexpr float kCellSize = 120.0f;
 // Beyond this a cell drops its markings, kerbs, roof details and fences.
-constexpr float kCellFarDistance = 220.0f;
+constexpr float kCellFarDistance = 150.0f;
 // Props fade into the fog and drop out: far enough that none is seen to go,
 // near enough that a software rasterizer is not handed thousands of them.
-constexpr float kPropCullDistance = 150.0f;
-constexpr float kTreeCullDistance = 170.0f;
+constexpr float kPropCullDistance = 130.0f;
+constexpr float kTreeCullDistance = 150.0f;
 constexpr float kBenchCullDistance = 70.0f;
 constexpr float kOutskirtsReach = 1600.0f;
 constexpr float kPatchThickness = 0.1f;
-constexpr float kLampLightRange = 18.0f;
+constexpr float kLampLightRange = 20.0f;
 constexpr float kPointAhead = 2.5f;
 
 GameObject* Child(const char* name, GameObject* parent) {
@@ -176,7 +177,7 @@ private:
         const CityRect inner = layout_->bounds.Expanded(3.0f);
         const CityRect outer = inner.Expanded(kOutskirtsReach);
         CityMeshBatch batch(Vector3(0.0f));
-        batch.SetColor({0.46f, 0.54f, 0.34f, 1.0f});
+        batch.SetColor(palette::kGrass);
         batch.Top(CitySurface::Ground, outer.min, {outer.max.x, inner.min.y}, 0.0f, 8.0f);
         batch.Top(CitySurface::Ground, {outer.min.x, inner.max.y}, outer.max, 0.0f, 8.0f);
         batch.Top(CitySurface::Ground, {outer.min.x, inner.min.y}, {inner.min.x, inner.max.y}, 0.0f,
@@ -218,10 +219,11 @@ private:
         for (const CityProp& prop : layout_->props) {
             switch (prop.kind) {
                 case PropKind::StreetLamp:
-                    AddLampLight(Place("StreetLamp", lamp, prop, group, kPropCullDistance));
+                    AddLampLight(WithoutShadow(
+                        Place("StreetLamp", lamp, prop, group, kPropCullDistance)));
                     break;
                 case PropKind::TrafficLight:
-                    Place("TrafficLight", signal, prop, group, kPropCullDistance);
+                    WithoutShadow(Place("TrafficLight", signal, prop, group, kPropCullDistance));
                     break;
                 case PropKind::Tree: {
                     GameObject* made = Place("Tree", tree, prop, group, kTreeCullDistance);
@@ -230,7 +232,7 @@ private:
                     break;
                 }
                 case PropKind::Bench:
-                    Place("Bench", bench, prop, group, kBenchCullDistance);
+                    WithoutShadow(Place("Bench", bench, prop, group, kBenchCullDistance));
                     break;
                 case PropKind::ParkedCar:
                     Place("ParkedCar", cars[static_cast<size_t>(prop.variant) % cars.size()], prop,
@@ -254,6 +256,13 @@ private:
         return object;
     }
 
+    // Poles throw shadows too thin to be missed; trees and cars keep theirs.
+    static GameObject* WithoutShadow(GameObject* prop) {
+        prop->GetComponent<engine::LodMeshRenderer>()->shadowCastingMode =
+            engine::ShadowCastingMode::Off;
+        return prop;
+    }
+
     void AddLampLight(GameObject* lamp) {
         if (!look_.lampsLit) {
             return;
@@ -262,7 +271,7 @@ private:
         bulb->transform().SetLocalPosition({0.0f, 6.5f, 1.55f});
         auto* light = bulb->AddComponent<engine::Light>(engine::LightType::Point);
         light->color = {1.0f, 0.82f, 0.55f, 1.0f};
-        light->intensity = 1.6f;
+        light->intensity = 2.6f;
         light->range = kLampLightRange;
     }
 
@@ -289,9 +298,8 @@ private:
 
     static void AddGlow(GameObject* marker, std::shared_ptr<engine::Mesh> mesh, Color color) {
         GameObject* visual = Child("Glow", marker);
-        auto material = Paint(color);
-        material->SetColor("_EmissionColor", color * 0.8f);
-        auto* renderer = visual->AddComponent<engine::MeshRenderer>(std::move(mesh), material);
+        auto* renderer =
+            visual->AddComponent<engine::MeshRenderer>(std::move(mesh), ArtMaterials::Lamp(color));
         renderer->shadowCastingMode = engine::ShadowCastingMode::Off;
     }
 
@@ -376,7 +384,7 @@ private:
         GameObject* object = Child("PortaoGaragemDuplo", Group("Workshop"));
         object->transform().SetPositionAndRotation(door.center, Yaw(door.yaw));
         Child("Point", object)->transform().SetLocalPosition({0.0f, 0.0f, kPointAhead});
-        auto paint = Paint({0.75f, 0.42f, 0.16f, 1.0f});
+        auto paint = ArtMaterials::Painted({0.75f, 0.42f, 0.16f, 1.0f});
         const float wing = 0.5f * door.width;
         const struct {
             const char* name;

@@ -5,13 +5,14 @@ namespace content {
 CityLook CityLook::Day() {
     CityLook look;
     look.skyZenith = {0.24f, 0.45f, 0.80f, 1.0f};
-    look.skyHorizon = {0.70f, 0.80f, 0.90f, 1.0f};
+    // The haze at the horizon is the fog, so the streets melt into it.
+    look.skyHorizon = {0.72f, 0.80f, 0.88f, 1.0f};
     look.skyGround = {0.40f, 0.40f, 0.38f, 1.0f};
     look.ambientSky = {0.45f, 0.50f, 0.58f, 1.0f};
     look.ambientGround = {0.24f, 0.22f, 0.20f, 1.0f};
-    look.fog = {0.70f, 0.78f, 0.86f, 1.0f};
+    look.fog = look.skyHorizon;
     look.fogDensity = 0.0032f;
-    look.sunColor = {1.0f, 0.96f, 0.88f, 1.0f};
+    look.sunColor = {1.0f, 0.95f, 0.86f, 1.0f};
     look.sunIntensity = 1.0f;
     look.sunElevation = 48.0f;
     look.sunHeading = -35.0f;
@@ -26,7 +27,7 @@ CityLook CityLook::Dusk() {
     look.skyGround = {0.16f, 0.13f, 0.14f, 1.0f};
     look.ambientSky = {0.20f, 0.20f, 0.30f, 1.0f};
     look.ambientGround = {0.10f, 0.08f, 0.08f, 1.0f};
-    look.fog = {0.42f, 0.32f, 0.36f, 1.0f};
+    look.fog = {0.55f, 0.38f, 0.34f, 1.0f};
     look.fogDensity = 0.0042f;
     look.sunColor = {1.0f, 0.55f, 0.30f, 1.0f};
     look.sunIntensity = 0.55f;

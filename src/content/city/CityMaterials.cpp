@@ -1,6 +1,8 @@
 #include "content/city/CityMaterials.h"
 
+#include "content/art/ArtMaterials.h"
 #include "content/art/Paint.h"
+#include "content/art/Palette.h"
 #include "content/art/ProceduralTextures.h"
 #include "content/city/CityPalette.h"
 
@@ -16,6 +18,7 @@ namespace {
 using engine::Color;
 
 constexpr int kFacadeSize = 64;
+constexpr float kMatteSmoothness = 0.1f;
 
 // One bay of a facade a floor high: plaster round a window with a sill and a
 // lintel. Walls are white here and take the house's colour from its
@@ -53,50 +56,48 @@ std::shared_ptr<engine::Texture> FacadeBay() {
     return texture;
 }
 
-std::shared_ptr<engine::Material> Emissive(Color color, Color glow) {
-    auto material = Paint(color);
-    material->SetColor("_EmissionColor", glow);
+// A matte surface (the style's walls and ground) over a picture of its own:
+// the grain of asphalt, the windows of a facade.
+std::shared_ptr<engine::Material> MatteOver(Color color, std::shared_ptr<engine::Texture> texture) {
+    auto material = Paint(color, std::move(texture));
+    material->SetFloat("_Smoothness", kMatteSmoothness);
     return material;
 }
 
 }  // namespace
 
 CityMaterials CityMaterials::Make(const CityLook& look) {
+    using namespace palette;
     CityMaterials m;
     m.surfaces.resize(CityMeshBatch::kSurfaces);
     auto set = [&](CitySurface surface, std::shared_ptr<engine::Material> material) {
         m.surfaces[static_cast<size_t>(surface)] = std::move(material);
     };
+    // The road's grain is the one texture the ground keeps: it shows speed.
     set(CitySurface::Asphalt,
-        Paint({1, 1, 1, 1},
-              ProceduralTextures::Noise(256, 16, 21, {0.20f, 0.20f, 0.21f, 1}, {0.30f, 0.30f, 0.31f, 1}),
-              {1.0f, 1.0f}));
-    set(CitySurface::Marking, Paint({0.92f, 0.92f, 0.88f, 1}));
-    set(CitySurface::Pavement,
-        Paint({1, 1, 1, 1},
-              ProceduralTextures::Checker(64, 4, {0.66f, 0.65f, 0.62f, 1}, {0.60f, 0.59f, 0.57f, 1}),
-              {1.0f, 1.0f}));
-    set(CitySurface::Facade, Paint({1, 1, 1, 1}, FacadeBay()));
-    set(CitySurface::Roof, Paint({1, 1, 1, 1}));
-    set(CitySurface::Concrete,
-        Paint({1, 1, 1, 1},
-              ProceduralTextures::Noise(128, 8, 5, {0.70f, 0.70f, 0.68f, 1}, {0.80f, 0.80f, 0.78f, 1})));
+        MatteOver(kWornAsphalt, ProceduralTextures::Noise(128, 16, 21, {0.66f, 0.66f, 0.66f, 1},
+                                                          {1.0f, 1.0f, 1.0f, 1})));
+    set(CitySurface::Marking, ArtMaterials::Matte(kRoadWhite));
+    set(CitySurface::Pavement, ArtMaterials::Matte(kConcrete));
+    set(CitySurface::Facade, MatteOver({1, 1, 1, 1}, FacadeBay()));
+    // Roofs, walls and ground take their colours from the vertices.
+    set(CitySurface::Roof, ArtMaterials::Matte({1, 1, 1, 1}));
+    set(CitySurface::Concrete, ArtMaterials::Matte({1, 1, 1, 1}));
     set(CitySurface::Ground,
-        Paint({1, 1, 1, 1},
-              ProceduralTextures::Noise(128, 8, 9, {0.85f, 0.85f, 0.85f, 1}, {1, 1, 1, 1})));
-    m.metal = Paint({0.30f, 0.32f, 0.34f, 1});
-    m.lampGlass = look.lampsLit ? Emissive({1.0f, 0.9f, 0.7f, 1}, {2.2f, 1.8f, 1.1f, 1})
-                                : Paint({0.85f, 0.85f, 0.80f, 1});
-    m.bark = Paint({0.36f, 0.26f, 0.18f, 1});
-    m.leaves = Paint({0.30f, 0.50f, 0.22f, 1});
-    m.wood = Paint({0.55f, 0.40f, 0.25f, 1});
-    m.tyre = Paint({0.08f, 0.08f, 0.08f, 1});
-    m.carGlass = Paint({0.12f, 0.15f, 0.20f, 1});
-    m.signalRed = Emissive({0.8f, 0.1f, 0.1f, 1}, {1.6f, 0.1f, 0.05f, 1});
-    m.signalAmber = Paint({0.35f, 0.25f, 0.05f, 1});
-    m.signalGreen = Paint({0.05f, 0.25f, 0.10f, 1});
+        MatteOver({1, 1, 1, 1}, ProceduralTextures::Noise(64, 8, 9, {0.86f, 0.86f, 0.86f, 1},
+                                                          {1, 1, 1, 1})));
+    m.metal = ArtMaterials::Metal(kEngineGrey);
+    m.lampGlass = look.lampsLit ? ArtMaterials::Lamp(kHeadlamp) : ArtMaterials::Plastic(kPaintWhite);
+    m.bark = ArtMaterials::Matte({0.36f, 0.27f, 0.19f, 1});
+    m.leaves = ArtMaterials::Matte({0.26f, 0.44f, 0.20f, 1});
+    m.wood = ArtMaterials::Matte({0.55f, 0.41f, 0.27f, 1});
+    m.tyre = ArtMaterials::Rubber();
+    m.carGlass = ArtMaterials::Glass();
+    m.signalRed = ArtMaterials::Lamp(kTailLamp);
+    m.signalAmber = ArtMaterials::Plastic({0.30f, 0.22f, 0.06f, 1});
+    m.signalGreen = ArtMaterials::Plastic({0.06f, 0.22f, 0.10f, 1});
     for (int i = 0; i < CityPalette::kCarColors; ++i) {
-        m.carPaints.push_back(Paint(CityPalette::Car(i)));
+        m.carPaints.push_back(ArtMaterials::Painted(CityPalette::Car(i)));
     }
     return m;
 }

@@ -48,7 +48,17 @@ std::shared_ptr<engine::Mesh> Assemble(const std::vector<Piece>& pieces) {
     return mesh;
 }
 
+// The style's box for a prop's main forms: a small bevel gives every edge
+// its highlight.
 std::shared_ptr<engine::Mesh> Box(Vector3 size) {
+    const float smallest = std::min({size.x, size.y, size.z});
+    return ProceduralMeshes::BevelledBox(size, std::min(0.03f, 0.25f * smallest));
+}
+
+// Parts a few centimetres across (arms, lenses, legs, wheels seen edge on):
+// a bevel there is smaller than a pixel at any distance the props are drawn,
+// and there are hundreds of each prop in view.
+std::shared_ptr<engine::Mesh> SmallBox(Vector3 size) {
     return ProceduralMeshes::Box(size);
 }
 
@@ -56,9 +66,9 @@ std::shared_ptr<engine::Mesh> Box(Vector3 size) {
 
 CityPropModel CityPropMeshes::StreetLamp(const CityMaterials& m) {
     // A 7 m pole with an arm reaching over the road (+z) and the lamp under its end.
-    return {Assemble({{ProceduralMeshes::Cylinder(0.09f, 7.0f, 8), {0, 3.5f, 0}, 0},
-                      {Box({0.12f, 0.12f, 1.8f}), {0, 6.95f, 0.85f}, 0},
-                      {Box({0.34f, 0.16f, 0.7f}), {0, 6.82f, 1.55f}, 1}}),
+    return {Assemble({{ProceduralMeshes::Cylinder(0.09f, 7.0f, 12), {0, 3.5f, 0}, 0},
+                      {SmallBox({0.12f, 0.12f, 1.8f}), {0, 6.95f, 0.85f}, 0},
+                      {SmallBox({0.34f, 0.16f, 0.7f}), {0, 6.82f, 1.55f}, 1}}),
             {m.metal, m.lampGlass}};
 }
 
@@ -66,9 +76,9 @@ CityPropModel CityPropMeshes::TrafficLight(const CityMaterials& m) {
     // Lights face +z, towards the traffic that stops in front of them.
     return {Assemble({{ProceduralMeshes::Cylinder(0.08f, 3.4f, 8), {0, 1.7f, 0}, 0},
                       {Box({0.36f, 1.0f, 0.28f}), {0, 3.3f, 0}, 0},
-                      {Box({0.22f, 0.22f, 0.06f}), {0, 3.62f, 0.15f}, 1},
-                      {Box({0.22f, 0.22f, 0.06f}), {0, 3.32f, 0.15f}, 2},
-                      {Box({0.22f, 0.22f, 0.06f}), {0, 3.02f, 0.15f}, 3}}),
+                      {SmallBox({0.22f, 0.22f, 0.06f}), {0, 3.62f, 0.15f}, 1},
+                      {SmallBox({0.22f, 0.22f, 0.06f}), {0, 3.32f, 0.15f}, 2},
+                      {SmallBox({0.22f, 0.22f, 0.06f}), {0, 3.02f, 0.15f}, 3}}),
             {m.metal, m.signalRed, m.signalAmber, m.signalGreen}};
 }
 
@@ -83,8 +93,8 @@ CityPropModel CityPropMeshes::Tree(const CityMaterials& m) {
 CityPropModel CityPropMeshes::Bench(const CityMaterials& m) {
     return {Assemble({{Box({1.8f, 0.08f, 0.45f}), {0, 0.45f, 0}, 0},
                       {Box({1.8f, 0.4f, 0.06f}), {0, 0.7f, -0.22f}, 0},
-                      {Box({0.08f, 0.45f, 0.45f}), {-0.8f, 0.22f, 0}, 1},
-                      {Box({0.08f, 0.45f, 0.45f}), {0.8f, 0.22f, 0}, 1}}),
+                      {SmallBox({0.08f, 0.45f, 0.45f}), {-0.8f, 0.22f, 0}, 1},
+                      {SmallBox({0.08f, 0.45f, 0.45f}), {0.8f, 0.22f, 0}, 1}}),
             {m.wood, m.metal}};
 }
 
@@ -94,7 +104,7 @@ CityPropModel CityPropMeshes::ParkedCar(const CityMaterials& m, int paint) {
                                  {Box({1.56f, 0.52f, 2.2f}), {0, 1.19f, -0.2f}, 1}};
     for (float x : {-0.8f, 0.8f}) {
         for (float z : {-1.35f, 1.35f}) {
-            pieces.push_back({Box({0.24f, 0.66f, 0.66f}), {x, wheelY, z}, 2});
+            pieces.push_back({SmallBox({0.24f, 0.66f, 0.66f}), {x, wheelY, z}, 2});
         }
     }
     const auto colour = static_cast<size_t>(paint) % m.carPaints.size();

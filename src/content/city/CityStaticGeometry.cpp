@@ -1,5 +1,7 @@
 #include "content/city/CityStaticGeometry.h"
 
+#include "content/art/Palette.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -25,17 +27,17 @@ constexpr float kParapetThickness = 0.35f;
 constexpr float kFencePostSpacing = 2.5f;
 
 const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-const Color kFlatRoof{0.34f, 0.34f, 0.36f, 1.0f};
-const Color kTiles{0.58f, 0.27f, 0.18f, 1.0f};
-const Color kKerb{0.78f, 0.78f, 0.76f, 1.0f};
-const Color kRamp{0.72f, 0.70f, 0.64f, 1.0f};
+const Color kFlatRoof{0.40f, 0.40f, 0.41f, 1.0f};
+const Color kTiles = palette::kRoof;
+const Color kKerb = palette::kKerbStone;
+const Color kRamp = palette::kConcrete;
 
 Color SurfaceColor(game::GroundType surface) {
     switch (surface) {
         case game::GroundType::Ground:
-            return {0.36f, 0.55f, 0.26f, 1.0f};
+            return palette::kGrass;
         case game::GroundType::Dirt:
-            return {0.45f, 0.32f, 0.21f, 1.0f};
+            return palette::kSoil;
         case game::GroundType::Sand:
             return {0.88f, 0.78f, 0.54f, 1.0f};
         case game::GroundType::Gravel:

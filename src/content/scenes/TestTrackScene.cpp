@@ -5,6 +5,8 @@
 #include "content/art/ProceduralTextures.h"
 #include "content/scenes/PlayerVehicleSetup.h"
 #include "content/scenes/RideRig.h"
+#include "content/scenes/TestTrackDressing.h"
+#include "content/scenes/TestTrackTunnel.h"
 #include "content/scenes/TestTrackYard.h"
 #include "content/scenes/TrackOnFoot.h"
 #include "content/templates/CarTemplate.h"
@@ -67,7 +69,7 @@ GameObject* Slab(const char* name, Vector3 center, Vector3 size, float top,
 
 void BuildGround() {
     auto asphalt = Paint(
-        {0.5f, 0.5f, 0.52f, 1},
+        {1.15f, 1.15f, 1.18f, 1},
         ProceduralTextures::Noise(256, 32, 7, {0.22f, 0.22f, 0.23f, 1}, {0.32f, 0.32f, 0.33f, 1}),
         {20, 20});
     for (int across = 0; across < kTilesAcross; ++across) {
@@ -108,16 +110,10 @@ void BuildBoundary() {
 
 void BuildStraight() {
     const float length = kStraightLength;
-    auto road = Paint({1, 1, 1, 1}, ProceduralTextures::Asphalt(512, 3, 11),
+    auto road = Paint({1.25f, 1.25f, 1.25f, 1}, ProceduralTextures::Asphalt(512, 3, 11),
                       {1.0f, length / kStraightWidth});
     Visual("Straight", {0.0f, kPaintHeight, kTrackStartZ + 20.0f + length * 0.5f},
            ProceduralMeshes::Plane(kStraightWidth, length), road);
-    // Distance boards every 100 m along the straight's right side.
-    auto board = Paint({0.95f, 0.95f, 0.9f, 1});
-    for (int metres = 0; metres <= 600; metres += 100) {
-        Visual("DistanceBoard", {kStraightWidth * 0.5f + 1.5f, 0.6f, static_cast<float>(metres)},
-               ProceduralMeshes::Box({0.1f, 1.2f, 0.8f}), board);
-    }
 }
 
 void BuildSkidPad() {
@@ -163,6 +159,9 @@ void BuildSun() {
     sun->transform().SetRotation(engine::Euler(45.0f, -30.0f, 0.0f));
     auto* light = sun->AddComponent<engine::Light>(engine::LightType::Directional);
     light->shadows = engine::LightShadows::Soft;
+    // A warm late-morning sun.
+    light->color = {1.0f, 0.95f, 0.86f, 1.0f};
+    light->intensity = 1.5f;
 }
 
 }  // namespace
@@ -177,6 +176,8 @@ void BuildTestTrackScene(engine::Scene&) {
     BuildSurfacePatches();
     BuildObstacles();
     BuildTestTrackYard();
+    TestTrackTunnel::Build();
+    TestTrackDressing::Build({kTrackStartZ + 20.0f, kStraightLength, kStraightWidth});
     GameObject* car = engine::Object::Instantiate(CarTemplate(), Vector3(0, 0.6f, 0),
                                                   engine::Quaternions::identity);
     // The motorcycle and the bicycle stand beside the car; the player rides the motorcycle

@@ -1,6 +1,7 @@
 #include "content/scenes/TestTrackYard.h"
 
-#include "content/art/Paint.h"
+#include "content/art/ArtMaterials.h"
+#include "content/art/Palette.h"
 #include "content/art/ProceduralMeshes.h"
 
 #include "engine/core/GameObject.h"
@@ -24,16 +25,19 @@ using engine::Mathf;
 using engine::Vector3;
 using namespace test_track_yard;
 
-const Color kConcrete{0.66f, 0.64f, 0.6f, 1.0f};
-const Color kBrick{0.62f, 0.36f, 0.28f, 1.0f};
+// Props keep a small bevel: every edge catches the sun.
+constexpr float kBevel = 0.03f;
+const Color kConcrete = palette::kConcrete;
+const Color kBrick = palette::kRoof;
 const Color kWood{0.62f, 0.46f, 0.28f, 1.0f};
-const Color kSlate{0.36f, 0.4f, 0.46f, 1.0f};
+const Color kSlate = palette::kEngineGrey;
 
 // A solid box standing on the ground, its top at `height`.
 GameObject* Block(const char* name, Vector3 footCenter, Vector3 size, Color color) {
     GameObject* block = GameObject::Create(name);
     block->transform().SetPosition(footCenter + Vector3(0.0f, size.y * 0.5f, 0.0f));
-    block->AddComponent<engine::MeshRenderer>(ProceduralMeshes::Box(size), Paint(color));
+    block->AddComponent<engine::MeshRenderer>(ProceduralMeshes::BevelledBox(size, kBevel),
+                                              ArtMaterials::Matte(color));
     block->AddComponent<engine::BoxCollider>()->SetSize(size);
     return block;
 }
@@ -41,8 +45,8 @@ GameObject* Block(const char* name, Vector3 footCenter, Vector3 size, Color colo
 void BuildSteps() {
     for (size_t i = 0; i < std::size(kStepHeights); ++i) {
         const float z = kFirstStepZ + static_cast<float>(i) * kStepSpacing;
-        Block("YardStep", {kStepsX, 0.0f, z + kStepDepth * 0.5f}, {2.0f, kStepHeights[i], kStepDepth},
-              kConcrete);
+        Block("YardStep", {kStepsX, 0.0f, z + kStepDepth * 0.5f},
+              {2.0f, kStepHeights[i], kStepDepth}, kConcrete);
     }
     constexpr int kRisers = 6;
     constexpr float kRise = 0.15f;
@@ -66,10 +70,11 @@ void BuildRamps() {
         // The slab's centre sits half a length up the slope and half a thickness under it.
         const Vector3 along(0.0f, Mathf::Sin(radians), Mathf::Cos(radians));
         const Vector3 under(0.0f, -Mathf::Cos(radians), Mathf::Sin(radians));
-        ramp->transform().SetPosition(Vector3(kRampXs[i], 0.0f, kRampZ) + along * (kRampLength * 0.5f) +
-                                      under * (kThickness * 0.5f));
+        ramp->transform().SetPosition(Vector3(kRampXs[i], 0.0f, kRampZ) +
+                                      along * (kRampLength * 0.5f) + under * (kThickness * 0.5f));
         ramp->transform().SetRotation(engine::Euler(-angle, 0.0f, 0.0f));
-        ramp->AddComponent<engine::MeshRenderer>(ProceduralMeshes::Box(size), Paint(kSlate));
+        ramp->AddComponent<engine::MeshRenderer>(ProceduralMeshes::BevelledBox(size, kBevel),
+                                                 ArtMaterials::Matte(kSlate));
         ramp->AddComponent<engine::BoxCollider>()->SetSize(size);
     }
 }
@@ -87,8 +92,7 @@ void BuildPassage() {
     constexpr float kRoof = 0.25f;
     const float middleZ = kPassageStartZ + kPassageLength * 0.5f;
     for (const float side : {-1.0f, 1.0f}) {
-        Block("YardPassageWall",
-              {kPassageX + side * (kInnerWidth + kWall) * 0.5f, 0.0f, middleZ},
+        Block("YardPassageWall", {kPassageX + side * (kInnerWidth + kWall) * 0.5f, 0.0f, middleZ},
               {kWall, kPassageClearance + kRoof, kPassageLength}, kConcrete);
     }
     Block("YardPassageRoof", {kPassageX, kPassageClearance, middleZ},

@@ -58,8 +58,7 @@ engine::GameObject* MakeCharacter(const engine::GameObject& vehicle) {
     const engine::Transform& place = vehicle.transform();
     engine::Vector3 position = place.position() + place.right() * TrackOnFoot::kBesideVehicle;
     position.y = 0.0f;
-    const engine::Quaternion facing =
-        engine::Euler(0.0f, place.eulerAngles().y, 0.0f);
+    const engine::Quaternion facing = engine::Euler(0.0f, place.eulerAngles().y, 0.0f);
     return engine::Object::Instantiate(CharacterTemplate(), position, facing);
 }
 

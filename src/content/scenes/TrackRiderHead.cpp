@@ -15,7 +15,7 @@ using engine::Vector3;
 // Eye height over the vehicle's origin: on the motorcycle's saddle and in the
 // car's driving seat, where their first-person camera points are.
 const Vector3 kMotorcycleHead(0.0f, 1.3f, -0.1f);
-const Vector3 kCarHead(-0.35f, 1.15f, 0.1f);
+const Vector3 kCarHead(-0.37f, 0.76f, -0.12f);
 
 void AddPoint(const char* name, engine::Transform& parent, Vector3 position) {
     engine::Transform& point = engine::GameObject::Create(name)->transform();

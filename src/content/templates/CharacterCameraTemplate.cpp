@@ -20,9 +20,9 @@ game::Cameras WalkingFramings() {
     game::Cameras set;
     set.name = "On foot";
     // First person, over the right shoulder, a wider view from behind.
-    set.ShoulderOffset = {Vector3(0.0f), Vector3(0.45f, -0.1f, 0.0f), Vector3(0.3f, 0.2f, 0.0f)};
-    set.CameraDistance = {0.0f, 2.6f, 4.5f};
-    set.CameraSide = {0.5f, 0.8f, 0.6f};
+    set.ShoulderOffset = {Vector3(0.0f), Vector3(0.45f, 0.05f, 0.0f), Vector3(0.3f, 0.4f, 0.0f)};
+    set.CameraDistance = {0.0f, 3.6f, 6.0f};
+    set.CameraSide = {0.5f, 0.75f, 0.6f};
     set.CameraIndex = 1;
     return set;
 }

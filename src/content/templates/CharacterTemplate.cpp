@@ -37,7 +37,8 @@ constexpr float kCrouchedHeight = 1.2f;
 constexpr float kCapsuleRadius = 0.3f;
 constexpr float kSkinWidth = 0.03f;
 // Walls, ledges and ground: every layer but "Ignore Raycast" and the character's own.
-constexpr int kGroundLayers = ~((1 << engine::LayerMask::kIgnoreRaycastLayer) | (1 << kPlayerLayer));
+constexpr int kGroundLayers =
+    ~((1 << engine::LayerMask::kIgnoreRaycastLayer) | (1 << kPlayerLayer));
 
 // The capsule's centre keeps its bottom on the root once the skin is counted.
 Vector3 CapsuleCentre(float height) {
@@ -137,7 +138,8 @@ void FillRecord(game::Play& record, GameObject& root, const engine::Skeleton& bo
 
 void AddFirstPersonBody(GameObject& root) {
     auto* body = root.AddComponent<game::FirstPerson>();
-    for (engine::MeshRenderer* renderer : root.GetComponentsInChildren<engine::MeshRenderer>(true)) {
+    for (engine::MeshRenderer* renderer :
+         root.GetComponentsInChildren<engine::MeshRenderer>(true)) {
         body->RenderersBody.emplace_back(renderer);
     }
 }
@@ -175,6 +177,8 @@ GameObject* BuildCharacter() {
     auto* record = root->AddComponent<game::Play>();
     FillRecord(*record, *root, bones);
     walker.OrvikCameraTarget = record->PlayerRoot;
+    // The camera starts looking a little down at the character.
+    walker._orvikTargetPitch = 14.0f;
     auto* keys = root->AddComponent<game::CharacterKeys>();
     keys->Locomotion = &walker;
     keys->Crouch = root->GetComponent<game::Crouch>();

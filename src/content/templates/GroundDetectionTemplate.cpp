@@ -5,6 +5,7 @@
 #include "engine/core/AssetFolder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/store/DataFields.h"
 #include "engine/store/JsonFile.h"
 
 #include <nlohmann/json.hpp>
@@ -34,12 +35,11 @@ std::optional<game::GroundType> TypeNamed(const nlohmann::json& value) {
     return std::nullopt;
 }
 
-bool Flag(const nlohmann::json& config, const char* name) {
-    auto found = config.find(name);
-    return found != config.end() && found->is_boolean() && found->get<bool>();
-}
+// Grip from none to ten times the tyre's own: beyond that a wheel would fling the vehicle.
+constexpr float kMaxWheelStiffness = 10.0f;
 
-std::optional<game::GroundConfig> ReadConfig(const nlohmann::json& config) {
+std::optional<game::GroundConfig> ReadConfig(const engine::DataFields& fields,
+                                             const nlohmann::json& config) {
     if (!config.is_object()) {
         return std::nullopt;
     }
@@ -50,15 +50,11 @@ std::optional<game::GroundConfig> ReadConfig(const nlohmann::json& config) {
     game::GroundConfig read;
     read.GroundType = *type;
     read.Caption = kTypeNames[static_cast<size_t>(*type)];
-    if (auto caption = config.find("Caption"); caption != config.end() && caption->is_string()) {
-        read.Caption = caption->get<std::string>();
-    }
-    if (auto stiffness = config.find("WheelStiffness");
-        stiffness != config.end() && stiffness->is_number()) {
-        read.WheelStiffness = stiffness->get<float>();
-    }
-    read.TemperatureDependent = Flag(config, "TemperatureDependent");
-    read.SpeedDependent = Flag(config, "SpeedDependent");
+    const engine::DataFields typeFields = fields.In(read.Caption);
+    typeFields.Text(config, "Caption", read.Caption);
+    typeFields.Number(config, "WheelStiffness", read.WheelStiffness, 0.0f, kMaxWheelStiffness);
+    typeFields.Flag(config, "TemperatureDependent", read.TemperatureDependent);
+    typeFields.Flag(config, "SpeedDependent", read.SpeedDependent);
     return read;
 }
 
@@ -76,8 +72,9 @@ void Configure(game::GroundDetection& detection) {
     if (configs == file.value.end() || !configs->is_array()) {
         return;
     }
+    const engine::DataFields fields(kGroundFile);
     for (const auto& entry : *configs) {
-        if (auto config = ReadConfig(entry)) {
+        if (auto config = ReadConfig(fields, entry)) {
             detection.Configs.push_back(*config);
         } else {
             engine::Log::Error("Ground types: a config without a known GroundType is skipped");

@@ -1,5 +1,7 @@
 #include "content/templates/TemplateParts.h"
 
+#include "content/templates/VehicleTuning.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
@@ -22,6 +24,11 @@ engine::GameObject* Shape(engine::GameObject& parent, const char* name,
     engine::GameObject* shape = Child(parent, name, localPosition);
     shape->AddComponent<engine::MeshRenderer>(std::move(mesh), std::move(material));
     return shape;
+}
+
+float RestingWheelDrop(const VehicleTuning& tuning, float travelFallback) {
+    return tuning.Number("Wheels", "SuspensionDistance", travelFallback, {0.0f, 3.0f}) *
+           (1.0f - tuning.Number("Wheels", "TargetPosition", 0.5f, {0.0f, 1.0f}));
 }
 
 }  // namespace content

@@ -12,6 +12,8 @@ class Mesh;
 
 namespace content {
 
+class VehicleTuning;
+
 // A new object named `name` under `parent`, at `localPosition` in its space.
 engine::GameObject* Child(engine::GameObject& parent, const char* name,
                           engine::Vector3 localPosition);
@@ -20,5 +22,9 @@ engine::GameObject* Child(engine::GameObject& parent, const char* name,
 engine::GameObject* Shape(engine::GameObject& parent, const char* name,
                           engine::Vector3 localPosition, std::shared_ptr<engine::Mesh> mesh,
                           std::shared_ptr<engine::Material> material);
+
+// How far below its mount a wheel's spring holds it at rest, from the
+// "Wheels" section's travel and target position: where a vehicle's art draws it.
+float RestingWheelDrop(const VehicleTuning& tuning, float travelFallback);
 
 }  // namespace content

@@ -38,22 +38,23 @@ const nlohmann::json& VehicleTuning::Section(const char* name) const {
     return Member(json_, name);
 }
 
-float VehicleTuning::Number(const char* section, const char* name, float fallback) const {
-    VehicleConfigJson::ReadFloat(Section(section), name, fallback, problems_);
+float VehicleTuning::Number(const char* section, const char* name, float fallback,
+                            game::TuningRange range) const {
+    VehicleConfigJson::ReadFloat(Section(section), name, fallback, problems_, range);
     return fallback;
 }
 
 engine::Vector3 VehicleTuning::Vector(const char* section, const char* name,
-                                      engine::Vector3 fallback) const {
+                                      engine::Vector3 fallback, game::TuningRange range) const {
     std::vector<float> values;
-    VehicleConfigJson::ReadFloats(Section(section), name, values, problems_);
+    VehicleConfigJson::ReadFloats(Section(section), name, values, problems_, range, 3);
     return values.size() == 3 ? engine::Vector3(values[0], values[1], values[2]) : fallback;
 }
 
 engine::Color VehicleTuning::Colour(const char* section, const char* name,
                                     engine::Color fallback) const {
     std::vector<float> values;
-    VehicleConfigJson::ReadFloats(Section(section), name, values, problems_);
+    VehicleConfigJson::ReadFloats(Section(section), name, values, problems_, {0.0f, 1.0f}, 4);
     return values.size() == 4 ? engine::Color{values[0], values[1], values[2], values[3]}
                               : fallback;
 }
@@ -61,23 +62,25 @@ engine::Color VehicleTuning::Colour(const char* section, const char* name,
 engine::WheelFrictionCurve VehicleTuning::Friction(const char* name,
                                                    engine::WheelFrictionCurve curve) const {
     const nlohmann::json& section = Member(Section("Wheels"), name);
-    VehicleConfigJson::ReadFloat(section, "extremumSlip", curve.extremumSlip, problems_);
-    VehicleConfigJson::ReadFloat(section, "extremumValue", curve.extremumValue, problems_);
-    VehicleConfigJson::ReadFloat(section, "asymptoteSlip", curve.asymptoteSlip, problems_);
-    VehicleConfigJson::ReadFloat(section, "asymptoteValue", curve.asymptoteValue, problems_);
-    VehicleConfigJson::ReadFloat(section, "stiffness", curve.stiffness, problems_);
+    constexpr game::TuningRange kSlip{0.001f, 10.0f};
+    constexpr game::TuningRange kGrip{0.0f, 10.0f};
+    VehicleConfigJson::ReadFloat(section, "extremumSlip", curve.extremumSlip, problems_, kSlip);
+    VehicleConfigJson::ReadFloat(section, "extremumValue", curve.extremumValue, problems_, kGrip);
+    VehicleConfigJson::ReadFloat(section, "asymptoteSlip", curve.asymptoteSlip, problems_, kSlip);
+    VehicleConfigJson::ReadFloat(section, "asymptoteValue", curve.asymptoteValue, problems_, kGrip);
+    VehicleConfigJson::ReadFloat(section, "stiffness", curve.stiffness, problems_, kGrip);
     return curve;
 }
 
 void VehicleTuning::TuneWheel(engine::WheelCollider& collider,
                               const WheelDefaults& defaults) const {
-    collider.SetRadius(Number("Wheels", "Radius", defaults.radius));
-    collider.SetMass(Number("Wheels", "Mass", defaults.mass));
+    collider.SetRadius(Number("Wheels", "Radius", defaults.radius, kWheelRadius));
+    collider.SetMass(Number("Wheels", "Mass", defaults.mass, kWheelMass));
     collider.SetSuspensionDistance(
-        Number("Wheels", "SuspensionDistance", defaults.suspensionDistance));
-    collider.SetSuspensionSpring({Number("Wheels", "Spring", defaults.spring),
-                                  Number("Wheels", "Damper", defaults.damper),
-                                  Number("Wheels", "TargetPosition", 0.5f)});
+        Number("Wheels", "SuspensionDistance", defaults.suspensionDistance, {0.0f, 3.0f}));
+    collider.SetSuspensionSpring({Number("Wheels", "Spring", defaults.spring, {0.0f, 1e7f}),
+                                  Number("Wheels", "Damper", defaults.damper, {0.0f, 1e6f}),
+                                  Number("Wheels", "TargetPosition", 0.5f, {0.0f, 1.0f})});
     collider.SetForwardFriction(Friction("ForwardFriction", collider.forwardFriction()));
     collider.SetSidewaysFriction(Friction("SidewaysFriction", collider.sidewaysFriction()));
 }
@@ -99,8 +102,8 @@ void VehicleTuning::ReportProblems() const {
     std::set<std::string> reported;
     for (const std::string& field : problems_) {
         if (reported.insert(field).second) {
-            engine::Log::Error("{}: {} in {} is not valid and keeps its default", kind_, field,
-                               file_);
+            engine::Log::Error("{}: {}: {} is not valid and keeps its default", kind_, file_,
+                               field);
         }
     }
 }

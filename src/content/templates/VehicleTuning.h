@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/vehicle/VehicleConfigJson.h"
+
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/WheelFrictionCurve.h"
@@ -18,6 +20,18 @@ class CarController;
 }
 
 namespace content {
+
+// What the tuning of a vehicle's body and wheels may say: wide enough for any real vehicle,
+// narrow enough that none reaches the simulation as a vehicle that cannot move or flies off.
+inline constexpr game::TuningRange kWheelRadius{0.05f, 3.0f};
+inline constexpr game::TuningRange kWheelMass{0.1f, 1000.0f};
+inline constexpr game::TuningRange kBodyMass{1.0f, 1e5f};
+inline constexpr game::TuningRange kDrag{0.0f, 100.0f};
+inline constexpr game::TuningRange kColliderSize{0.01f, 50.0f};
+inline constexpr game::TuningRange kBodyOffset{-50.0f, 50.0f};
+inline constexpr game::TuningRange kAxleOffset{-10.0f, 10.0f};
+inline constexpr game::TuningRange kBrakeTorque{0.0f, 1e5f};
+inline constexpr game::TuningRange kAngleDegrees{0.0f, 180.0f};
 
 // The wheel values a template has when its tuning file gives none.
 struct WheelDefaults {
@@ -42,8 +56,11 @@ public:
     // The named object of the file, or an empty one.
     const nlohmann::json& Section(const char* name) const;
 
-    float Number(const char* section, const char* name, float fallback) const;
-    engine::Vector3 Vector(const char* section, const char* name, engine::Vector3 fallback) const;
+    // A field out of `range` keeps the fallback and is reported like one of the wrong type.
+    float Number(const char* section, const char* name, float fallback,
+                 game::TuningRange range = game::kAnyTuning) const;
+    engine::Vector3 Vector(const char* section, const char* name, engine::Vector3 fallback,
+                           game::TuningRange range = game::kAnyTuning) const;
     engine::Color Colour(const char* section, const char* name, engine::Color fallback) const;
     // Size, mass, suspension and friction curves of a wheel, from the "Wheels" section.
     void TuneWheel(engine::WheelCollider& collider, const WheelDefaults& defaults) const;

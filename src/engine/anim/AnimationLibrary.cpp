@@ -2,26 +2,34 @@
 
 #include "engine/core/AssetFolder.h"
 #include "engine/core/Log.h"
+#include "engine/store/Files.h"
+#include "engine/store/JsonFile.h"
+#include "engine/store/OwnedFolder.h"
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <optional>
 
 namespace engine {
 namespace {
 
+// Names come from data (a controller names its clips), so they are kept inside anim/, and
+// files are held to the size of a data file.
 std::optional<nlohmann::json> ReadAnimationFile(const std::string& name) {
-    const std::filesystem::path path = AssetFolder::Resolve("anim/" + name + ".json");
-    std::ifstream file(path);
-    if (!file) {
-        Log::Error("Cannot open animation file {}", path.string());
+    const OwnedFolder folder(AssetFolder::Resolve("anim"));
+    const std::optional<std::filesystem::path> path = folder.Resolve(name + ".json");
+    if (!path) {
+        Log::Error("Animation '{}' is not a file of the animation folder", name);
         return std::nullopt;
     }
-    nlohmann::json data = nlohmann::json::parse(file, nullptr, false);
-    if (data.is_discarded()) {
-        Log::Error("Animation file {} is not valid JSON", path.string());
+    ReadResult<std::string> text = Files::ReadText(*path, JsonFile::kMaxBytes);
+    if (!text.Ok()) {
+        Log::Error("Cannot open animation file {}: {}", path->string(), text.error);
         return std::nullopt;
+    }
+    std::optional<nlohmann::json> data = ParseJson(text.value);
+    if (!data) {
+        Log::Error("Animation file {} is not valid JSON", path->string());
     }
     return data;
 }

@@ -1,6 +1,7 @@
 #include "engine/anim/AnimatorControllerReader.h"
 
 #include "engine/core/Log.h"
+#include "engine/math/JsonNumberError.h"
 
 #include <algorithm>
 #include <array>
@@ -8,6 +9,16 @@
 
 namespace engine {
 namespace {
+
+// Far beyond any real controller: parameters and thresholds of a million, a state played a
+// hundred times as fast (or backwards), waits and blends of an hour.
+constexpr float kMaxParameterValue = 1e6f;
+constexpr float kMaxSpeed = 100.0f;
+constexpr float kMaxSeconds = 3600.0f;
+
+float ReadParameterValue(const nlohmann::json& node, std::string_view field) {
+    return JsonFloatIn(node, field, -kMaxParameterValue, kMaxParameterValue);
+}
 
 bool IsInSubtree(HumanBone bone, HumanBone root) {
     for (std::optional<HumanBone> walk = bone; walk; walk = ParentBone(*walk)) {
@@ -87,8 +98,8 @@ bool AnimatorControllerReader::ReadParameters(const nlohmann::json& parameters) 
             return Fail("repeats parameter", parameter.name);
         }
         const nlohmann::json fallback = entry.value("default", nlohmann::json(0.0f));
-        parameter.defaultValue =
-            fallback.is_boolean() ? (fallback.get<bool>() ? 1.0f : 0.0f) : fallback.get<float>();
+        parameter.defaultValue = fallback.is_boolean() ? (fallback.get<bool>() ? 1.0f : 0.0f)
+                                                       : ReadParameterValue(fallback, "default");
         controller_.parameters_.push_back(std::move(parameter));
     }
     return true;
@@ -97,7 +108,7 @@ bool AnimatorControllerReader::ReadParameters(const nlohmann::json& parameters) 
 bool AnimatorControllerReader::ReadLayer(const nlohmann::json& data) {
     AnimatorLayer layer;
     layer.name = data.at("name").get<std::string>();
-    layer.defaultWeight = data.value("weight", 1.0f);
+    layer.defaultWeight = JsonMemberFloatIn(data, "weight", 1.0f, 0.0f, 1.0f);
     layer.ikPass = data.value("ikPass", false);
     const std::string blending = data.value("blending", std::string("override"));
     if (!ReadEnum(blending, kBlendings, layer.blending)) {
@@ -163,7 +174,7 @@ bool AnimatorControllerReader::ReadState(const nlohmann::json& data, AnimatorSta
     state.nameHash = StringToHash(state.name);
     state.tag = data.value("tag", std::string());
     state.tagHash = StringToHash(state.tag);
-    state.speed = data.value("speed", 1.0f);
+    state.speed = JsonMemberFloatIn(data, "speed", 1.0f, -kMaxSpeed, kMaxSpeed);
     if (data.contains("speedParameter")) {
         state.speedParameter = ParameterIndex(data.at("speedParameter").get<std::string>(), true);
         if (state.speedParameter < 0) {
@@ -206,9 +217,10 @@ bool AnimatorControllerReader::ReadBlend(const nlohmann::json& data, bool twoDim
         }
         if (twoDimensional) {
             const nlohmann::json& position = entry.at("position");
-            motion.position = {position.at(0).get<float>(), position.at(1).get<float>()};
+            motion.position = {ReadParameterValue(position.at(0), "position"),
+                               ReadParameterValue(position.at(1), "position")};
         } else {
-            motion.threshold = entry.at("threshold").get<float>();
+            motion.threshold = ReadParameterValue(entry.at("threshold"), "threshold");
         }
         state.motions.push_back(std::move(motion));
     }
@@ -232,8 +244,8 @@ bool AnimatorControllerReader::ReadTransition(const nlohmann::json& data,
         return false;
     }
     transition.hasExitTime = data.contains("exitTime");
-    transition.exitTime = data.value("exitTime", 0.0f);
-    transition.duration = std::max(data.value("duration", 0.0f), 0.0f);
+    transition.exitTime = JsonMemberFloatIn(data, "exitTime", 0.0f, 0.0f, kMaxSeconds);
+    transition.duration = JsonMemberFloatIn(data, "duration", 0.0f, 0.0f, kMaxSeconds);
     transition.canTransitionToSelf = data.value("canTransitionToSelf", false);
     for (const nlohmann::json& entry : data.value("conditions", nlohmann::json::array())) {
         TransitionCondition condition;
@@ -258,7 +270,8 @@ bool AnimatorControllerReader::ReadCondition(const nlohmann::json& data,
     if (!ReadEnum(mode, kConditionModes, condition.mode)) {
         return Fail("unknown condition mode", mode);
     }
-    condition.threshold = data.value("threshold", 0.0f);
+    condition.threshold =
+        JsonMemberFloatIn(data, "threshold", 0.0f, -kMaxParameterValue, kMaxParameterValue);
     const AnimatorParameterType type = controller_.parameters_[condition.parameter].type;
     const bool flag = type == AnimatorParameterType::Bool || type == AnimatorParameterType::Trigger;
     const bool flagMode =

@@ -1,17 +1,31 @@
 #include "engine/anim/Clip.h"
 
 #include "engine/core/Log.h"
+#include "engine/math/JsonNumberError.h"
 #include "engine/math/Mathf.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
 
-Vector3 ReadVector(const nlohmann::json& value) {
-    return {value.at(0).get<float>(), value.at(1).get<float>(), value.at(2).get<float>()};
+// Bounds on what a clip may say, far beyond any real motion: a clip of an hour, key times
+// inside it, rotations of a thousand turns, offsets and travel of a few kilometres.
+constexpr float kMaxLengthSeconds = 3600.0f;
+constexpr float kMaxDegrees = 360000.0f;
+constexpr float kMaxMetres = 10000.0f;
+
+Vector3 ReadVector(const nlohmann::json& value, std::string_view field, float limit) {
+    return {JsonFloatIn(value.at(0), field, -limit, limit),
+            JsonFloatIn(value.at(1), field, -limit, limit),
+            JsonFloatIn(value.at(2), field, -limit, limit)};
+}
+
+float ReadTime(const nlohmann::json& key) {
+    return JsonFloatIn(key.at("time"), "time", 0.0f, kMaxLengthSeconds);
 }
 
 // The value of a keyed channel at `time`. With `wrap`, the span after the
@@ -77,7 +91,7 @@ std::optional<Clip> Clip::FromJson(const nlohmann::json& data, std::string name)
     Clip clip;
     clip.name_ = std::move(name);
     try {
-        clip.length_ = data.at("length").get<float>();
+        clip.length_ = JsonFloatIn(data.at("length"), "length", 0.0f, kMaxLengthSeconds);
         clip.loop_ = data.value("loop", false);
         if (clip.length_ <= 0.0f) {
             Log::Error("Clip '{}': length must be positive", clip.name_);
@@ -97,10 +111,10 @@ std::optional<Clip> Clip::FromJson(const nlohmann::json& data, std::string name)
 
 bool Clip::ParsePoses(const nlohmann::json& poses) {
     for (const nlohmann::json& key : poses) {
-        const float time = key.at("time").get<float>();
+        const float time = ReadTime(key);
         if (key.contains("hipsOffset")) {
             hipsTimes_.push_back(time);
-            hipsOffsets_.push_back(ReadVector(key.at("hipsOffset")));
+            hipsOffsets_.push_back(ReadVector(key.at("hipsOffset"), "hipsOffset", kMaxMetres));
         }
         const nlohmann::json bones = key.value("bones", nlohmann::json::object());
         for (const auto& [boneName, euler] : bones.items()) {
@@ -115,7 +129,7 @@ bool Clip::ParsePoses(const nlohmann::json& poses) {
                 track = rotationTracks_.insert(rotationTracks_.end(), RotationTrack{*bone, {}, {}});
             }
             track->times.push_back(time);
-            track->values.push_back(Euler(ReadVector(euler)));
+            track->values.push_back(Euler(ReadVector(euler, boneName, kMaxDegrees)));
         }
     }
     bool ordered = StrictlyIncreasing(hipsTimes_);
@@ -130,9 +144,10 @@ bool Clip::ParsePoses(const nlohmann::json& poses) {
 
 bool Clip::ParseRootMotion(const nlohmann::json& keys) {
     for (const nlohmann::json& key : keys) {
-        rootTimes_.push_back(key.at("time").get<float>());
-        rootPositions_.push_back(ReadVector(key.value("position", nlohmann::json{0, 0, 0})));
-        rootYaws_.push_back(key.value("yaw", 0.0f));
+        rootTimes_.push_back(ReadTime(key));
+        rootPositions_.push_back(
+            ReadVector(key.value("position", nlohmann::json{0, 0, 0}), "position", kMaxMetres));
+        rootYaws_.push_back(JsonMemberFloatIn(key, "yaw", 0.0f, -kMaxDegrees, kMaxDegrees));
     }
     if (!StrictlyIncreasing(rootTimes_)) {
         Log::Error("Clip '{}': root motion times must increase", name_);
@@ -143,7 +158,7 @@ bool Clip::ParseRootMotion(const nlohmann::json& keys) {
 
 bool Clip::ParseEvents(const nlohmann::json& events) {
     for (const nlohmann::json& entry : events) {
-        AnimationEvent event{entry.at("time").get<float>(), entry.at("function").get<std::string>(),
+        AnimationEvent event{ReadTime(entry), entry.at("function").get<std::string>(),
                              entry.value("argument", std::string())};
         if (event.time < 0.0f || event.time > length_) {
             Log::Error("Clip '{}': event '{}' lies outside the clip", name_, event.functionName);
@@ -155,6 +170,9 @@ bool Clip::ParseEvents(const nlohmann::json& events) {
 }
 
 float Clip::WrapTime(float time) const {
+    if (!std::isfinite(time)) {
+        return 0.0f;
+    }
     return loop_ ? Mathf::Repeat(time, length_) : Mathf::Clamp(time, 0.0f, length_);
 }
 
@@ -173,11 +191,17 @@ void Clip::Sample(float time, Pose& pose) const {
 }
 
 Vector3 Clip::RootPositionAt(float unwrappedTime) const {
+    if (!std::isfinite(unwrappedTime)) {
+        return Vectors::zero;
+    }
     return SampleCumulative(rootTimes_, rootPositions_, unwrappedTime, length_, loop_,
                             InterpolatePosition);
 }
 
 float Clip::RootYawAt(float unwrappedTime) const {
+    if (!std::isfinite(unwrappedTime)) {
+        return 0.0f;
+    }
     return SampleCumulative(rootTimes_, rootYaws_, unwrappedTime, length_, loop_, InterpolateFloat);
 }
 

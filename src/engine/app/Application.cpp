@@ -1,10 +1,12 @@
 #include "engine/app/Application.h"
 
 #include "engine/app/AudioSetup.h"
+#include "engine/app/OutputPaths.h"
 #include "engine/app/ScreenshotSchedule.h"
 #include "engine/app/WindowBackend.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/OutputErrors.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -52,7 +54,7 @@ int Application::Run(int argc, const char* const* argv) {
         std::cerr << "empina: unknown scene '" << options.scene << "'\n";
         return 2;
     }
-    if (!input_.Load(options, std::cerr)) {
+    if (!OutputPaths::Check(options, std::cerr) || !input_.Load(options, std::cerr)) {
         return 2;
     }
     // Empty options clear the overrides, so a second run in one process starts clean.
@@ -92,6 +94,7 @@ int Application::RunWorld(const ApplicationOptions& options, WindowBackend* wind
 
     quitRequested_ = false;
     exitStatus_ = 0;
+    OutputErrors::Clear();
     auto previousHandler = std::signal(SIGINT, OnInterrupt);
 
     int result = 0;
@@ -151,6 +154,11 @@ int Application::RunWorld(const ApplicationOptions& options, WindowBackend* wind
         if (window) {
             window->Detach(runtime);
         }
+    }
+    // After the world is gone: its writers have closed their files by then.
+    if (OutputErrors::Any() && result == 0) {
+        std::cerr << "empina: an output file could not be written whole (see the log)\n";
+        result = 1;
     }
     std::signal(SIGINT, previousHandler);
     return result;

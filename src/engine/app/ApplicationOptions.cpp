@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <ostream>
@@ -13,7 +14,10 @@ namespace engine {
 
 namespace {
 
-// "WxH" with both sides positive; false leaves the sizes as they were.
+// Beyond any screen, and beyond what a frame buffer may be.
+constexpr int kMaxWindowSide = 16384;
+
+// "WxH" with both sides positive and at most kMaxWindowSide; false leaves the sizes as they were.
 bool ParseWindowSize(const std::string& text, int& width, int& height) {
     int parsedWidth = 0;
     int parsedHeight = 0;
@@ -21,7 +25,8 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
     char trailing = 0;
     if (std::sscanf(text.c_str(), "%d%c%d%c", &parsedWidth, &separator, &parsedHeight, &trailing) !=
             3 ||
-        (separator != 'x' && separator != 'X') || parsedWidth <= 0 || parsedHeight <= 0) {
+        (separator != 'x' && separator != 'X') || parsedWidth <= 0 || parsedHeight <= 0 ||
+        parsedWidth > kMaxWindowSide || parsedHeight > kMaxWindowSide) {
         return false;
     }
     width = parsedWidth;
@@ -29,15 +34,28 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
-// A positive, finite number of seconds; false leaves `interval` as it was.
-bool ParseInterval(const std::string& text, std::optional<double>& interval) {
-    double seconds = 0.0;
+// A positive, finite number of seconds; false leaves `seconds` as it was. CLI11's own
+// positive-number check lets "nan" through, and a run of nan seconds never ends.
+bool ParseSeconds(const std::string& text, std::optional<double>& seconds) {
+    double parsed = 0.0;
     char trailing = 0;
-    if (std::sscanf(text.c_str(), "%lf%c", &seconds, &trailing) != 1 || !(seconds > 0.0) ||
-        !std::isfinite(seconds)) {
+    if (std::sscanf(text.c_str(), "%lf%c", &parsed, &trailing) != 1 || !(parsed > 0.0) ||
+        !std::isfinite(parsed)) {
         return false;
     }
-    interval = seconds;
+    seconds = parsed;
+    return true;
+}
+
+// Digits only: "-1" would otherwise wrap around to the largest seed without a word.
+bool ParseSeed(const std::string& text, std::optional<uint64_t>& seed) {
+    uint64_t parsed = 0;
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, parsed);
+    if (text.empty() || error != std::errc() || stop != end) {
+        return false;
+    }
+    seed = parsed;
     return true;
 }
 
@@ -52,9 +70,24 @@ ParsedOptions ParseApplicationOptions(int argc, const char* const* argv, std::os
     cli.add_option("--scene", options.scene, "Start in this scene (index or name)");
     cli.add_option("--frames", options.frames, "Stop after this many frames")
         ->check(CLI::PositiveNumber);
-    cli.add_option("--seconds", options.seconds, "Stop after this many seconds of game time")
-        ->check(CLI::PositiveNumber);
-    cli.add_option("--seed", options.seed, "Seed of all randomness, to repeat a run");
+    cli.add_option_function<std::string>(
+           "--seconds",
+           [&options](const std::string& text) {
+               if (!ParseSeconds(text, options.seconds)) {
+                   throw CLI::ValidationError("--seconds", "expected a positive number of seconds");
+               }
+           },
+           "Stop after this many seconds of game time")
+        ->type_name("S");
+    cli.add_option_function<std::string>(
+           "--seed",
+           [&options](const std::string& text) {
+               if (!ParseSeed(text, options.seed)) {
+                   throw CLI::ValidationError("--seed", "expected a whole number from 0 to 2^64-1");
+               }
+           },
+           "Seed of all randomness (0 to 2^64-1), to repeat a run")
+        ->type_name("N");
     cli.add_option("--data-dir", options.dataDir, "Folder of saved progress and settings");
     cli.add_option("--pictures-dir", options.picturesDir, "Folder where photos are saved");
     cli.add_option_function<std::string>(
@@ -71,7 +104,7 @@ ParsedOptions ParseApplicationOptions(int argc, const char* const* argv, std::os
     cli.add_option_function<std::vector<std::string>>(
            "--screenshot-every",
            [&options](const std::vector<std::string>& values) {
-               if (!ParseInterval(values[0], options.screenshotInterval)) {
+               if (!ParseSeconds(values[0], options.screenshotInterval)) {
                    throw CLI::ValidationError("--screenshot-every",
                                               "expected a positive number of seconds");
                }

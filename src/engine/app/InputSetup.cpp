@@ -10,23 +10,9 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
-#include <filesystem>
 #include <ostream>
 
 namespace engine {
-
-namespace {
-
-bool SameFile(const std::string& first, const std::string& second) {
-    if (second.empty()) {
-        return false;
-    }
-    std::error_code ignored;
-    return std::filesystem::weakly_canonical(first, ignored) ==
-           std::filesystem::weakly_canonical(second, ignored);
-}
-
-}  // namespace
 
 bool InputSetup::Load(const ApplicationOptions& options, std::ostream& err) {
     mobile_ = options.mobile;
@@ -34,12 +20,6 @@ bool InputSetup::Load(const ApplicationOptions& options, std::ostream& err) {
     script_.reset();
     if (options.inputScript.empty()) {
         return true;
-    }
-    if (SameFile(options.inputScript, options.recordInput)) {
-        // Recording would overwrite the script being replayed.
-        err << "empina: --record-input must not write over the --input-script '"
-            << options.inputScript << "'\n";
-        return false;
     }
     InputScript::ParseResult parsed = InputScript::Load(options.inputScript);
     if (!parsed.script) {

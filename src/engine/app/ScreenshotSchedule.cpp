@@ -2,6 +2,8 @@
 
 #include "engine/render/ScreenCapture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <utility>
 
@@ -15,10 +17,12 @@ bool ScreenshotSchedule::AfterFrame(double elapsed) {
     if (elapsed < nextTime_ - kTolerance) {
         return true;
     }
-    // One picture per frame at most: a frame longer than the interval is one moment.
-    while (nextTime_ <= elapsed + kTolerance) {
-        nextTime_ += interval_;
-    }
+    // One picture per frame at most: a frame longer than the interval is one moment. The next
+    // moment is worked out, not stepped to, so an interval of 1e-300 s costs no more.
+    const double justAfter = std::nextafter(elapsed + kTolerance, elapsed + 1.0);
+    const double next = (std::floor((elapsed + kTolerance) / interval_) + 1.0) * interval_;
+    // An interval so short that the count of intervals overflows is due every frame.
+    nextTime_ = std::isfinite(next) ? std::max(next, justAfter) : justAfter;
     ++taken_;
     return ScreenCapture::CaptureScreenshot(FileFor(elapsed));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
+#include "engine/core/OutputErrors.h"
 
 #include <sndfile.h>
 
@@ -9,9 +10,11 @@ namespace engine {
 
 struct AudioRecorder::File {
     SNDFILE* handle = nullptr;
+    std::string path;
+    // Closing writes the header's final sizes, which can fail as any write can.
     ~File() {
-        if (handle) {
-            sf_close(handle);
+        if (handle && sf_close(handle) != 0) {
+            OutputErrors::Report(path, "the WAV header could not be completed");
         }
     }
 };
@@ -36,6 +39,7 @@ std::unique_ptr<AudioRecorder> AudioRecorder::Start(AudioDevice& device, const s
     info.channels = AudioDevice::kChannels;
     info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
     auto file = std::make_unique<File>();
+    file->path = path;
     file->handle = sf_open(path.c_str(), SFM_WRITE, &info);
     if (!file->handle) {
         error = std::string("cannot write '") + path + "': " + sf_strerror(nullptr);
@@ -49,7 +53,16 @@ std::unique_ptr<AudioRecorder> AudioRecorder::Start(AudioDevice& device, const s
 
 void AudioRecorder::Write(std::span<const float> interleaved) {
     const sf_count_t frames = static_cast<sf_count_t>(interleaved.size() / AudioDevice::kChannels);
-    framesWritten_ += sf_writef_float(file_->handle, interleaved.data(), frames);
+    if (file_->handle == nullptr) {
+        return;
+    }
+    const sf_count_t written = sf_writef_float(file_->handle, interleaved.data(), frames);
+    framesWritten_ += written;
+    if (written != frames) {
+        OutputErrors::Report(file_->path, sf_strerror(file_->handle));
+        sf_close(file_->handle);
+        file_->handle = nullptr;
+    }
 }
 
 }  // namespace engine

@@ -20,7 +20,11 @@ public:
     void Record(const TimedInputEvent& event);
 
 private:
+    // Reports a failed write (a full disk, say) and stops recording.
+    void CheckWritten();
+
     std::ofstream file_;
+    std::string path_;
 };
 
 }  // namespace engine

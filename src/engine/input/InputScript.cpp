@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <type_traits>
 
 namespace engine {
 
@@ -29,6 +31,7 @@ std::vector<std::string_view> SplitWords(std::string_view line) {
     return words;
 }
 
+// Numbers are finite: "nan" or "inf" would stop time or fling the player.
 template <typename Number>
 std::optional<Number> ParseNumber(std::string_view word) {
     Number value{};
@@ -36,7 +39,31 @@ std::optional<Number> ParseNumber(std::string_view word) {
     if (error != std::errc() || end != word.data() + word.size()) {
         return std::nullopt;
     }
+    if constexpr (std::is_floating_point_v<Number>) {
+        if (!std::isfinite(value)) {
+            return std::nullopt;
+        }
+    }
     return value;
+}
+
+// A word of the file as it may be shown on a terminal: printable ASCII only, other bytes as
+// \xNN, and cut short, so that a binary file is not echoed back at the player.
+std::string Printable(std::string_view word) {
+    constexpr size_t kMaxShown = 40;
+    std::string shown;
+    for (size_t i = 0; i < word.size() && i < kMaxShown; ++i) {
+        const unsigned char byte = static_cast<unsigned char>(word[i]);
+        if (byte >= 0x20 && byte < 0x7f) {
+            shown += static_cast<char>(byte);
+        } else {
+            shown += fmt::format("\\x{:02x}", byte);
+        }
+    }
+    if (word.size() > kMaxShown) {
+        shown += "...";
+    }
+    return shown;
 }
 
 // Either an event or the reason the line is not one.
@@ -66,10 +93,10 @@ LineResult ParseKey(const std::vector<std::string_view>& words) {
     }
     auto key = KeyCodeFromName(words[2]);
     if (!key || *key == KeyCode::None) {
-        return Fail(fmt::format("unknown key '{}'", words[2]));
+        return Fail(fmt::format("unknown key '{}'", Printable(words[2])));
     }
     if (words[3] != "down" && words[3] != "up") {
-        return Fail(fmt::format("expected down or up, got '{}'", words[3]));
+        return Fail(fmt::format("expected down or up, got '{}'", Printable(words[3])));
     }
     return {KeyEvent{*key, words[3] == "down"}, {}};
 }
@@ -80,11 +107,11 @@ LineResult ParseAxis(const std::vector<std::string_view>& words, const InputMap&
     }
     std::string name = Join(words, 2, words.size() - 1);
     if (!map.Contains(name)) {
-        return Fail(fmt::format("unknown axis '{}'", name));
+        return Fail(fmt::format("unknown axis '{}'", Printable(name)));
     }
     auto value = ParseNumber<float>(words.back());
     if (!value) {
-        return Fail(fmt::format("bad axis value '{}'", words.back()));
+        return Fail(fmt::format("bad axis value '{}'", Printable(words.back())));
     }
     return {AxisEvent{std::move(name), *value}, {}};
 }
@@ -111,13 +138,13 @@ LineResult ParseTouch(const std::vector<std::string_view>& words) {
     auto y = ParseNumber<float>(words[4]);
     auto action = ParseTouchAction(words[5]);
     if (!id || *id < 0) {
-        return Fail(fmt::format("bad touch id '{}'", words[2]));
+        return Fail(fmt::format("bad touch id '{}'", Printable(words[2])));
     }
     if (!x || !y) {
         return Fail("bad touch position");
     }
     if (!action) {
-        return Fail(fmt::format("expected down, move or up, got '{}'", words[5]));
+        return Fail(fmt::format("expected down, move or up, got '{}'", Printable(words[5])));
     }
     return {TouchEvent{*id, Vector2(*x, *y), *action}, {}};
 }
@@ -177,11 +204,11 @@ LineResult ParseGamepad(const std::vector<std::string_view>& words) {
         return Fail(
             fmt::format("unknown gamepad control '{}' (sticks and triggers: LeftX, LeftY, "
                         "RightX, RightY, LeftTrigger, RightTrigger)",
-                        words[2]));
+                        Printable(words[2])));
     }
     auto value = ParseNumber<float>(words[3]);
     if (!value || *value < -1.0f || *value > 1.0f) {
-        return Fail(fmt::format("bad gamepad value '{}' (from -1 to 1)", words[3]));
+        return Fail(fmt::format("bad gamepad value '{}' (from -1 to 1)", Printable(words[3])));
     }
     return {GamepadAxisEvent{*axis, *value}, {}};
 }
@@ -219,7 +246,7 @@ LineResult ParseEvent(const std::vector<std::string_view>& words, const InputMap
     if (kind == "click") {
         return ParseClick(words);
     }
-    return Fail(fmt::format("unknown event '{}'", kind));
+    return Fail(fmt::format("unknown event '{}'", Printable(kind)));
 }
 
 const char* TouchActionName(TouchAction action) {
@@ -276,9 +303,21 @@ std::string FormatInputEvent(const TimedInputEvent& timed) {
 InputScript::ParseResult InputScript::Parse(std::string_view text, const InputMap& map) {
     InputScript script;
     std::vector<InputScriptError> errors;
+    int errorCount = 0;
+    auto fail = [&](int line, std::string message) {
+        if (++errorCount <= kMaxReportedErrors) {
+            errors.push_back({line, std::move(message)});
+        }
+    };
     int lineNumber = 0;
-    std::istringstream lines{std::string(text)};
-    for (std::string line; std::getline(lines, line);) {
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        const std::string_view line = text.substr(start, end - start);
+        start = end + 1;
         ++lineNumber;
         auto words = SplitWords(line);
         if (words.empty() || words[0].front() == '#') {
@@ -286,34 +325,55 @@ InputScript::ParseResult InputScript::Parse(std::string_view text, const InputMa
         }
         auto time = ParseNumber<double>(words[0]);
         if (!time || *time < 0.0) {
-            errors.push_back({lineNumber, fmt::format("bad time '{}'", words[0])});
+            fail(lineNumber, fmt::format("bad time '{}'", Printable(words[0])));
             continue;
         }
         if (words.size() < 2) {
-            errors.push_back({lineNumber, "missing event after the time"});
+            fail(lineNumber, "missing event after the time");
             continue;
         }
         LineResult parsed = ParseEvent(words, map);
         if (!parsed.event) {
-            errors.push_back({lineNumber, parsed.error});
+            fail(lineNumber, parsed.error);
             continue;
         }
-        script.Add({*time, std::move(*parsed.event)});
+        script.events_.push_back({*time, std::move(*parsed.event)});
+    }
+    if (errorCount > kMaxReportedErrors) {
+        errors.push_back({lineNumber, fmt::format("and {} more lines that are not events",
+                                                  errorCount - kMaxReportedErrors)});
     }
     if (!errors.empty()) {
         return {std::nullopt, std::move(errors)};
     }
+    // One sort, not an insertion per line: a long script in reverse order loads as fast.
+    std::stable_sort(
+        script.events_.begin(), script.events_.end(),
+        [](const TimedInputEvent& a, const TimedInputEvent& b) { return a.time < b.time; });
     return {std::move(script), {}};
 }
 
 InputScript::ParseResult InputScript::Load(const std::string& path, const InputMap& map) {
-    std::ifstream file(path);
-    if (!file) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (!std::filesystem::is_regular_file(status)) {
+        return {std::nullopt,
+                {{0, fmt::format("cannot open input script '{}': {}", path,
+                                 std::filesystem::exists(status) ? "it is not a file"
+                                                                 : "there is no such file")}}};
+    }
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || size > kMaxBytes) {
+        return {std::nullopt,
+                {{0, fmt::format("input script '{}' is larger than the limit of {} MiB", path,
+                                 kMaxBytes / (1024 * 1024))}}};
+    }
+    std::ifstream file(path, std::ios::binary);
+    std::string text(static_cast<size_t>(size), '\0');
+    if (!file || !file.read(text.data(), static_cast<std::streamsize>(size))) {
         return {std::nullopt, {{0, fmt::format("cannot open input script '{}'", path)}}};
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), map);
+    return Parse(text, map);
 }
 
 void InputScript::Add(TimedInputEvent event) {

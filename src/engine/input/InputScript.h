@@ -3,6 +3,7 @@
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputMap.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,7 +26,7 @@ struct InputScriptError {
 //   <seconds> gamepad <control> <value>      LeftX .. RightTrigger, held until changed
 //   <seconds> click <object-path>
 // Blank lines and lines starting with '#' are ignored. Events keep their file order
-// within the same time.
+// within the same time. Numbers must be finite, and a file may hold at most kMaxBytes.
 struct InputScriptParseResult;
 
 class InputScript {
@@ -35,10 +36,15 @@ public:
     // Axis lines must name an axis of `map`, so that a misspelt name stops the run
     // instead of steering nothing.
     static ParseResult Parse(std::string_view text, const InputMap& map = InputMap::Default());
-    // A missing file is reported as an error on line 0.
+    // A missing file, a folder or one over kMaxBytes is reported as an error on line 0.
     static ParseResult Load(const std::string& path, const InputMap& map = InputMap::Default());
 
     void Add(TimedInputEvent event);
+
+    // About a million events, well beyond an hour's recording.
+    static constexpr std::uintmax_t kMaxBytes = 32ull * 1024 * 1024;
+    // The bad lines a parse reports one by one; the rest are counted in one last error.
+    static constexpr int kMaxReportedErrors = 20;
     const std::vector<TimedInputEvent>& events() const { return events_; }
     std::string ToText() const;
 

@@ -1,27 +1,21 @@
 #include "engine/math/AnimationCurveJson.h"
 
+#include "engine/math/JsonNumberError.h"
+
 #include <cmath>
-#include <limits>
 #include <vector>
 
 namespace engine {
 
 namespace {
 
-// A short, printable rendering of bad input for error messages; dump() with replacement
-// never throws, even on invalid UTF-8.
-std::string Describe(const nlohmann::json& json) {
-    constexpr std::size_t kMaxLength = 60;
-    std::string text = json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (text.size() > kMaxLength) {
-        text = text.substr(0, kMaxLength) + "...";
-    }
-    return text;
-}
+// Curves are sampled and multiplied by tuning values; far beyond any real tuning, a key
+// would only carry the product to infinity.
+constexpr double kMaxKeyMagnitude = 1e6;
 
 bool FitsInFloat(const nlohmann::json& number) {
     const double value = number.get<double>();
-    return std::isfinite(value) && std::abs(value) <= std::numeric_limits<float>::max();
+    return std::abs(value) <= kMaxKeyMagnitude;
 }
 
 // Reads one key, or returns a description of what is wrong with it.
@@ -30,14 +24,14 @@ std::optional<Keyframe> KeyFromJson(const nlohmann::json& entry, std::size_t ind
     const std::string name = "key " + std::to_string(index);
     if (!entry.is_array() || (entry.size() != 2 && entry.size() != 4)) {
         problem = name + " must be [time, value] or [time, value, inTangent, outTangent], got " +
-                  Describe(entry);
+                  JsonValueForLog(entry);
         return std::nullopt;
     }
     float numbers[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     for (std::size_t i = 0; i < entry.size(); ++i) {
         if (!entry[i].is_number() || !FitsInFloat(entry[i])) {
-            problem = name + " entry " + std::to_string(i) + " must be a finite number, got " +
-                      Describe(entry[i]);
+            problem = name + " entry " + std::to_string(i) +
+                      " must be a number from -1e6 to 1e6, got " + JsonValueForLog(entry[i]);
             return std::nullopt;
         }
         numbers[i] = entry[i].get<float>();
@@ -60,7 +54,7 @@ std::optional<AnimationCurve> CurveFromJson(const nlohmann::json& json, std::str
     std::string problem;
     std::vector<Keyframe> keys;
     if (!json.is_array()) {
-        problem = "a curve must be an array of keys, got " + Describe(json);
+        problem = "a curve must be an array of keys, got " + JsonValueForLog(json);
     } else {
         keys.reserve(json.size());
         for (std::size_t i = 0; i < json.size() && problem.empty(); ++i) {

@@ -48,6 +48,7 @@ void PhysicsWorld::Step(float deltaTime) {
         joint->CheckBreak(deltaTime);
     }
     self.contacts.Update(self.dispatcher);
+    finiteCheck_.AfterStep(self.bodies, Time::fixedTime());
 }
 
 void PhysicsWorld::SyncTransforms() {

@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Runtime.h"
 #include "engine/math/Vector.h"
+#include "engine/physics/FiniteStateCheck.h"
 
 #include <memory>
 
@@ -41,6 +42,7 @@ private:
     std::unique_ptr<Native> native_;
     Runtime* runtime_;
     EventHandle stepHandle_;
+    FiniteStateCheck finiteCheck_;
 };
 
 }  // namespace engine

@@ -54,6 +54,13 @@ Vector3 Rgb(Color color, float scale = 1.0f) {
     return Vector3(color.r, color.g, color.b) * scale;
 }
 
+// A display colour (as settings are picked) in the linear light lit surfaces
+// are shaded in: the square, which the surface shader's curve undoes.
+Vector3 LinearRgb(Color color) {
+    const Vector3 display = Rgb(color);
+    return display * display;
+}
+
 int FogModeUniform(const RenderSettings& settings) {
     if (!settings.fog) {
         return 0;
@@ -342,6 +349,7 @@ void RenderDevice::DrawSky(RenderWorld& world, const Camera& camera) {
     sky_->Set("uTowardsSun", sun ? -sun->transform().forward() : Vectors::up);
     sky_->Set("uSunColor", sun ? Rgb(sun->color, sun->intensity) : Vector3(0.0f));
     sky_->Set("uSunDisc", settings.sunDiscSize);
+    sky_->Set("uHills", Vector4(Rgb(settings.horizonHillColor), settings.horizonHillHeight));
     glBindVertexArray(emptyVertexArray_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++drawCalls_;
@@ -355,8 +363,8 @@ void RenderDevice::GatherPassUniforms(RenderWorld& world, const Camera& camera,
     PassUniforms& uniforms = passUniforms_;
     uniforms.viewProjection = camera.viewProjectionMatrix();
     uniforms.cameraPosition = camera.transform().position();
-    uniforms.ambientSky = Rgb(settings.ambientSkyColor);
-    uniforms.ambientGround = Rgb(settings.ambientGroundColor);
+    uniforms.ambientSky = LinearRgb(settings.ambientSkyColor);
+    uniforms.ambientGround = LinearRgb(settings.ambientGroundColor);
     uniforms.fogColor = Vector4(Rgb(settings.fogColor), 1.0f);
     uniforms.fogParams = Vector4(static_cast<float>(FogModeUniform(settings)), settings.fogDensity,
                                  settings.fogStartDistance, settings.fogEndDistance);

@@ -186,7 +186,7 @@ vec3 AdditionalLight(int index, vec3 normal, vec3 towardsEye, vec3 albedo) {
 #endif
 
 #ifdef FOG
-vec3 ApplyFog(vec3 color, float distanceToEye) {
+vec3 ApplyFog(vec3 color, float distanceToEye, vec3 fogColor) {
     int mode = int(uFogParams.x);
     float density = uFogParams.y;
     float visible;
@@ -197,7 +197,20 @@ vec3 ApplyFog(vec3 color, float distanceToEye) {
     } else {
         visible = exp(-(density * distanceToEye) * (density * distanceToEye));
     }
-    return mix(uFogColor.rgb, color, visible);
+    return mix(fogColor, color, visible);
+}
+#endif
+
+#ifdef LIT
+// Lit colour is worked out in linear light: display colours (materials,
+// textures, vertex colours, the ambient and fog colours) are squared into it,
+// close to the display curve and far cheaper than a power, and the sum goes
+// back to the screen through a filmic curve that rolls bright light off
+// softly instead of clipping it, then the square root.
+vec3 ToScreen(vec3 linear) {
+    vec3 x = linear;
+    vec3 mapped = clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0);
+    return sqrt(mapped);
 }
 #endif
 
@@ -213,12 +226,16 @@ void main() {
 #endif
     vec3 color = surface.rgb;
 #ifdef LIT
+    vec3 albedo = surface.rgb * surface.rgb;
     vec3 normal = normalize(vNormal);
     vec3 towardsEye = normalize(uCameraPosition - vWorldPosition);
-    vec3 ambient = mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5);
+    // Sky light from above, the ground's bounce from below; a face turned to
+    // the horizon gets some of both.
+    float up = normal.y * 0.5 + 0.5;
+    vec3 ambient = uAmbientSky * (up * up) + uAmbientGround * (1.0 - up);
     float sunDiffuse = max(dot(normal, uTowardsSun), 0.0);
     vec3 sunLight = uSunColor * SunShadow(normal);
-    color = surface.rgb * ambient + sunLight * (surface.rgb * sunDiffuse +
+    color = albedo * ambient + sunLight * (albedo * sunDiffuse +
             Specular(normal, uTowardsSun, towardsEye, vec3(sunDiffuse)));
 #ifdef LIGHTS
     // Only the lights whose bits are set in this pixel's tile of the screen.
@@ -227,14 +244,20 @@ void main() {
     uint tileMask = texelFetch(uLightTiles, ivec2(gl_FragCoord.xy / uLightTileSize), 0).r;
     for (int i = 0; i < kMaxLights && (tileMask >> uint(i)) != 0u; ++i) {
         if (((tileMask >> uint(i)) & 1u) != 0u) {
-            color += AdditionalLight(i, normal, towardsEye, surface.rgb);
+            color += AdditionalLight(i, normal, towardsEye, albedo);
         }
     }
 #endif
-#endif
     color += uEmission;
 #ifdef FOG
-    color = ApplyFog(color, distance(uCameraPosition, vWorldPosition));
+    color = ApplyFog(color, distance(uCameraPosition, vWorldPosition), uFogColor.rgb * uFogColor.rgb);
+#endif
+    color = ToScreen(color);
+#else
+    color += uEmission;
+#ifdef FOG
+    color = ApplyFog(color, distance(uCameraPosition, vWorldPosition), uFogColor.rgb);
+#endif
 #endif
     outColor = vec4(color, surface.a);
 }
@@ -290,16 +313,43 @@ uniform vec3 uGround;
 uniform vec3 uTowardsSun;
 uniform vec3 uSunColor;
 uniform float uSunDisc;
+uniform vec4 uHills;
 layout(location = 0) out vec4 outColor;
+// The same filmic curve as lit surfaces, so the horizon meets the fog it fades into.
+vec3 ToScreen(vec3 linear) {
+    vec3 x = linear;
+    return sqrt(clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0));
+}
 void main() {
     vec3 direction = normalize(vRay);
     float height = direction.y;
-    vec3 color = height >= 0.0 ? mix(uHorizon, uZenith, pow(height, 0.6))
-                               : mix(uHorizon, uGround, clamp(-height * 6.0, 0.0, 1.0));
-    float towardsSun = dot(direction, uTowardsSun);
-    color += uSunColor * smoothstep(uSunDisc - 0.0004, uSunDisc, towardsSun);
-    color += uSunColor * 0.15 * pow(max(towardsSun, 0.0), 64.0);
-    outColor = vec4(color, 1.0);
+    // Colours come in linear light. A deep zenith, a pale band of haze that
+    // thickens towards the horizon, and the ground's colour below it.
+    vec3 zenith = uZenith * uZenith;
+    vec3 horizon = uHorizon * uHorizon;
+    vec3 color = height >= 0.0 ? mix(horizon, zenith, sqrt(height))
+                               : mix(horizon, uGround * uGround, clamp(-height * 6.0, 0.0, 1.0));
+    float haze = exp(-abs(height) * 14.0);
+    color = mix(color, horizon * 1.15, haze * 0.6);
+    // Far hills: a ridge line of a few waves round the compass, hazier
+    // towards their tops, with an edge one pixel soft.
+    if (uHills.w > 0.0 && height < uHills.w) {
+        float azimuth = atan(direction.z, direction.x);
+        float ridge = uHills.w * (0.55 + 0.22 * sin(3.0 * azimuth + 0.5) +
+                                  0.14 * sin(7.0 * azimuth + 2.0) + 0.07 * sin(17.0 * azimuth + 4.0));
+        float hill = clamp((ridge - height) / 0.002, 0.0, 1.0);
+        vec3 slope = mix(uHills.rgb * uHills.rgb, horizon, clamp(height / ridge, 0.0, 1.0) * 0.35 + 0.2);
+        color = mix(color, slope, hill);
+    }
+    float towardsSun = max(dot(direction, uTowardsSun), 0.0);
+    color += uSunColor * 4.0 * smoothstep(uSunDisc - 0.0004, uSunDisc, towardsSun);
+    // The glow round the sun: a wide soft halo and a tight bright one (powers
+    // by squaring, far cheaper than pow on a software rasterizer).
+    float power2 = towardsSun * towardsSun;
+    float power8 = power2 * power2 * power2 * power2;
+    float power32 = power8 * power8 * power8 * power8;
+    color += uSunColor * (0.12 * power8 + 0.35 * power32 * power32 * power32);
+    outColor = vec4(ToScreen(color), 1.0);
 }
 )";
 

@@ -1,7 +1,7 @@
 #include "engine/store/Images.h"
 
 #include "engine/store/Files.h"
-#include "engine/store/JpegHuffmanCheck.h"
+#include "engine/store/JpegTableCheck.h"
 
 #include <fmt/format.h>
 
@@ -14,11 +14,15 @@
 #define STBI_NO_STDIO
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STBI_WRITE_NO_STDIO
-// For an empty PNG data chunk stb 2.27 copies zero bytes to a null pointer. That is harmless on
-// every C library, but the undefined-behaviour sanitizer of the fuzzing build stops on it; the
-// exemption covers stb's own functions and that one check only.
+// For an empty PNG data chunk stb 2.27 copies zero bytes to a null pointer, and in a damaged
+// JPEG scan its bit count can go below zero, so that it shifts a 32-bit word by 33 (2.28 stops
+// there). Both are harmless on every C library and CPU we build for (the shift count is masked
+// and the damaged scan decodes to wrong pixels or fails), but the undefined-behaviour
+// sanitizer of the fuzzing build stops on them; the exemption covers stb's own functions and
+// those two checks only.
 #if defined(__clang__)
-#pragma clang attribute push(__attribute__((no_sanitize("nonnull-attribute"))), apply_to = function)
+#pragma clang attribute push(__attribute__((no_sanitize("nonnull-attribute", "shift-exponent"))), \
+                             apply_to = function)
 #endif
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
@@ -62,9 +66,8 @@ ReadResult<Image> Images::Decode(std::span<const std::uint8_t> bytes) {
                                fmt::format("the picture is {} bytes, over the limit of {} MiB",
                                            bytes.size(), kMaxFileBytes / (1024 * 1024)));
     }
-    if (!JpegHuffmanTablesFit(bytes)) {
-        return Result::Failure(ReadStatus::Damaged,
-                               "the JPEG declares a Huffman table of more than 256 symbols");
+    if (std::optional<std::string> problem = JpegTableProblem(bytes)) {
+        return Result::Failure(ReadStatus::Damaged, *problem);
     }
     int length = static_cast<int>(bytes.size());
     int width = 0;

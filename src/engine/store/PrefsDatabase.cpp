@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <ctime>
@@ -76,6 +77,20 @@ bool MoveAside(const std::filesystem::path& file) {
     return true;
 }
 
+// "file:<path>?immutable=1", the path's bytes percent-encoded where a URI needs it.
+std::string ImmutableUri(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (const char c : std::filesystem::absolute(file).string()) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += c;
+        } else {
+            uri += fmt::format("%{:02X}", byte);
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 void BindValue(sqlite3_stmt* statement, int index, const PrefsValue& value) {
     if (const int* number = std::get_if<int>(&value)) {
         sqlite3_bind_int(statement, index, *number);
@@ -141,27 +156,66 @@ PrefsDatabase::~PrefsDatabase() {
 
 std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::filesystem::path& file,
                                                    PrefsEntries& entries) {
+    return Open(file, entries, true);
+}
+
+std::unique_ptr<PrefsDatabase> PrefsDatabase::Reopen(const std::filesystem::path& file,
+                                                     PrefsEntries& entries) {
+    return Open(file, entries, false);
+}
+
+std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::filesystem::path& file,
+                                                   PrefsEntries& entries, bool logUnavailable) {
     std::unique_ptr<PrefsDatabase> database(new PrefsDatabase(file));
-    OpenOutcome outcome = database->TryOpen(entries);
+    OpenOutcome outcome = database->TryOpen(entries, logUnavailable);
     if (outcome == OpenOutcome::Damaged) {
         database->Close();
         entries.clear();
         if (MoveAside(file)) {
-            outcome = database->TryOpen(entries);
+            outcome = database->TryOpen(entries, true);
         }
     }
-    if (outcome != OpenOutcome::Opened) {
-        Log::Error(
-            "No settings database could be opened at '{}'; settings will not be kept "
-            "after this run",
-            file.string());
-        return nullptr;
+    if (outcome == OpenOutcome::Opened) {
+        return database;
     }
-    return database;
+    database->Close();
+    if (outcome == OpenOutcome::Unavailable) {
+        entries.clear();
+        ReadWithoutWriting(file, entries);
+    }
+    if (logUnavailable || outcome == OpenOutcome::Damaged) {
+        Log::Error(
+            "No settings database could be opened at '{}' for writing; settings are kept in "
+            "memory and written when it can be, else they will not be kept after this run",
+            file.string());
+    }
+    return nullptr;
 }
 
-PrefsDatabase::OpenOutcome PrefsDatabase::TryOpen(PrefsEntries& entries) {
-    int result = Connect();
+// A read-only connection still needs the write-ahead log's files, which a read-only folder or
+// a full disk may not let it make; then the file is read as it stands on disk, which after the
+// game's last clean exit is everything.
+void PrefsDatabase::ReadWithoutWriting(const std::filesystem::path& file, PrefsEntries& entries) {
+    int result = SQLITE_CANTOPEN;
+    for (Access access : {Access::ReadOnly, Access::Immutable}) {
+        PrefsDatabase reader(file);
+        result = reader.Connect(access);
+        if (result == SQLITE_OK) {
+            result = reader.ReadAll(entries);
+        }
+        if (result == SQLITE_OK) {
+            break;
+        }
+        entries.clear();
+    }
+    if (result == SQLITE_OK && !entries.empty()) {
+        Log::Info("Read {} settings from '{}' without writing to it", entries.size(),
+                  file.string());
+    }
+}
+
+PrefsDatabase::OpenOutcome PrefsDatabase::TryOpen(PrefsEntries& entries, bool logUnavailable) {
+    int result = Connect(Access::ReadWrite);
     if (result == SQLITE_OK) {
         result = CheckIntegrity();
     }
@@ -174,15 +228,33 @@ PrefsDatabase::OpenOutcome PrefsDatabase::TryOpen(PrefsEntries& entries) {
     if (result == SQLITE_OK) {
         result = ReadAll(entries);
     }
-    return result == SQLITE_OK ? OpenOutcome::Opened : Classify(result);
+    if (result == SQLITE_OK) {
+        return OpenOutcome::Opened;
+    }
+    const OpenOutcome outcome = Classify(result);
+    if (logUnavailable || outcome == OpenOutcome::Damaged) {
+        Log::Error("Cannot open the settings database '{}': {}", file_.string(), LastError(result));
+    }
+    return outcome;
 }
 
-int PrefsDatabase::Connect() {
-    std::error_code error;
-    std::filesystem::create_directories(file_.parent_path(), error);
-    int result = sqlite3_open_v2(file_.c_str(), &connection_,
-                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (result != SQLITE_OK) {
+int PrefsDatabase::Connect(Access access) {
+    const bool writing = access == Access::ReadWrite;
+    if (writing) {
+        std::error_code error;
+        std::filesystem::create_directories(file_.parent_path(), error);
+    }
+    int result = SQLITE_OK;
+    if (access == Access::Immutable) {
+        const std::string uri = ImmutableUri(file_);
+        result = sqlite3_open_v2(uri.c_str(), &connection_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                                 nullptr);
+    } else {
+        result = sqlite3_open_v2(
+            file_.c_str(), &connection_,
+            writing ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY, nullptr);
+    }
+    if (result != SQLITE_OK || !writing) {
         return result;
     }
     sqlite3_busy_timeout(connection_, kBusyTimeoutMilliseconds);
@@ -271,21 +343,30 @@ int PrefsDatabase::Execute(const char* sql) {
     return sqlite3_exec(connection_, sql, nullptr, nullptr, nullptr);
 }
 
-// Failures that say nothing about the file itself must not cost the player their progress, so
-// only they leave the file where it is.
-PrefsDatabase::OpenOutcome PrefsDatabase::Classify(int resultCode) {
-    const char* message = connection_ != nullptr && sqlite3_errcode(connection_) != SQLITE_OK
-                              ? sqlite3_errmsg(connection_)
-                              : sqlite3_errstr(resultCode);
-    Log::Error("Cannot open the settings database '{}': {}", file_.string(), message);
+std::string PrefsDatabase::LastError(int resultCode) const {
+    return connection_ != nullptr && sqlite3_errcode(connection_) != SQLITE_OK
+               ? sqlite3_errmsg(connection_)
+               : sqlite3_errstr(resultCode);
+}
+
+// Only a file that is itself bad is moved aside. A full disk, a read-only file or folder, a
+// lock held by another process or a lack of memory say nothing about the file, and moving it
+// aside for them would cost the player their progress on every start until they pass.
+PrefsDatabase::OpenOutcome PrefsDatabase::Classify(int resultCode) const {
     switch (resultCode & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_NOMEM:
-        case SQLITE_INTERRUPT:
-            return OpenOutcome::Unavailable;
-        default:
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
             return OpenOutcome::Damaged;
+        case SQLITE_CANTOPEN: {
+            // Something that is no file at all (a folder, say) stands where the database goes.
+            std::error_code error;
+            const auto status = std::filesystem::status(file_, error);
+            return std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)
+                       ? OpenOutcome::Damaged
+                       : OpenOutcome::Unavailable;
+        }
+        default:
+            return OpenOutcome::Unavailable;
     }
 }
 

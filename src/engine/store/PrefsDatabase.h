@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 struct sqlite3;
@@ -16,11 +17,18 @@ namespace engine {
 // failures and reports them as false.
 class PrefsDatabase {
 public:
-    // Opens `file`, creating it when missing, and reads every entry into `entries`. A file that
-    // cannot be opened or fails its integrity check is renamed to "<file>.damaged-<time>" and a
-    // fresh database is made in its place. Returns nothing when no database could be had.
+    // Opens `file`, creating it when missing, and reads every entry into `entries`. A damaged
+    // file (SQLite reports corruption, it is not a database, or something else stands in its
+    // place) is renamed to "<file>.damaged-<time>" and a fresh database is made in its place.
+    // A file that only cannot be written now (a full disk, a read-only file or folder, another
+    // process holding a lock) is left as it is: its entries are still read when it can be read,
+    // and nothing is returned, so the caller can try again later.
     static std::unique_ptr<PrefsDatabase> Open(const std::filesystem::path& file,
                                                PrefsEntries& entries);
+    // Open for a later attempt: the same, except that a file still not writable is not logged
+    // again.
+    static std::unique_ptr<PrefsDatabase> Reopen(const std::filesystem::path& file,
+                                                 PrefsEntries& entries);
     ~PrefsDatabase();
     PrefsDatabase(const PrefsDatabase&) = delete;
     PrefsDatabase& operator=(const PrefsDatabase&) = delete;
@@ -39,18 +47,25 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
     enum class OpenOutcome { Opened, Damaged, Unavailable };
+    // Immutable reads the file alone, without the write-ahead log's files.
+    enum class Access { ReadWrite, ReadOnly, Immutable };
 
     explicit PrefsDatabase(std::filesystem::path file);
-    OpenOutcome TryOpen(PrefsEntries& entries);
+    static std::unique_ptr<PrefsDatabase> Open(const std::filesystem::path& file,
+                                               PrefsEntries& entries, bool logUnavailable);
+    // The entries of a file that cannot be written, read without changing it.
+    static void ReadWithoutWriting(const std::filesystem::path& file, PrefsEntries& entries);
+    OpenOutcome TryOpen(PrefsEntries& entries, bool logUnavailable);
     // Each step returns an SQLite result code.
-    int Connect();
+    int Connect(Access access);
     int CheckIntegrity();
     int Configure();
     int PrepareStatements();
     int ReadAll(PrefsEntries& entries);
     int Prepare(const char* sql, Statement& statement);
     int Execute(const char* sql);
-    OpenOutcome Classify(int resultCode);
+    OpenOutcome Classify(int resultCode) const;
+    std::string LastError(int resultCode) const;
     bool Run(sqlite3_stmt* statement, std::string_view action, std::string_view key);
     void Close();
 

@@ -54,25 +54,77 @@ void PrefsStore::DeleteKey(std::string_view key) {
     if (found == entries_.end()) {
         return;
     }
-    if (database_) {
-        database_->Delete(key);
-    }
     entries_.erase(found);
+    pending_.insert_or_assign(std::string(key), std::nullopt);
+    WritePending();
 }
 
 void PrefsStore::DeleteAll() {
-    if (database_) {
-        database_->DeleteAll();
-    }
     entries_.clear();
+    pending_.clear();
+    pendingDeleteAll_ = true;
+    WritePending();
 }
 
 bool PrefsStore::Save() {
+    const bool written = WritePending();
     if (!database_) {
-        Log::Warning("Settings cannot be saved: no settings database is open");
+        Log::Warning("Settings cannot be saved: no settings database can be written at '{}'",
+                     file_.string());
+        return false;
+    }
+    if (!written) {
+        Log::Error(
+            "{} changes to the settings could not be written to '{}'; they are kept in "
+            "memory and tried again",
+            UnsavedChanges(), file_.string());
         return false;
     }
     return database_->Checkpoint();
+}
+
+// A database that could not be opened for writing is tried again. What it holds joins the
+// values in memory, which are newer wherever both have a key.
+void PrefsStore::Reconnect() {
+    PrefsEntries onDisk;
+    database_ = PrefsDatabase::Reopen(file_, onDisk);
+    if (!database_ || pendingDeleteAll_) {
+        return;
+    }
+    Log::Info("The settings database '{}' can be written again", file_.string());
+    for (auto& [key, value] : onDisk) {
+        if (!pending_.contains(key)) {
+            entries_.try_emplace(key, std::move(value));
+        }
+    }
+}
+
+bool PrefsStore::WritePending() {
+    if (UnsavedChanges() == 0) {
+        return true;
+    }
+    if (!database_) {
+        Reconnect();
+        if (!database_) {
+            return false;
+        }
+    }
+    if (pendingDeleteAll_) {
+        if (!database_->DeleteAll()) {
+            return false;
+        }
+        pendingDeleteAll_ = false;
+    }
+    // Stops at the first refusal: the disk that refused one write refuses the next.
+    for (auto change = pending_.begin(); change != pending_.end();
+         change = pending_.erase(change)) {
+        const bool written = change->second ? database_->Write(change->first, *change->second)
+                                            : database_->Delete(change->first);
+        if (!written) {
+            return false;
+        }
+    }
+    return true;
 }
 
 template <typename T>
@@ -86,25 +138,27 @@ T PrefsStore::Read(std::string_view key, T defaultValue) const {
 }
 
 // The value in memory always follows the latest Set, even when the disk refused it (that is
-// logged by the database), so that the running game behaves the same either way.
+// logged by the database), so that the running game behaves the same either way; a refused
+// write stays pending and is tried again.
 template <typename T>
 void PrefsStore::Store(std::string_view key, T value) {
     auto found = entries_.find(key);
     if (found != entries_.end()) {
         const T* current = std::get_if<T>(&found->second);
-        // Sliders and toggles write the same value over and over; only a change costs I/O.
+        // Sliders and toggles write the same value over and over; only a change costs I/O. A
+        // Set of the value already held still retries the writes the disk refused before.
         if (current != nullptr && *current == value) {
+            WritePending();
             return;
         }
     }
-    if (database_) {
-        database_->Write(key, PrefsValue(value));
-    }
+    pending_.insert_or_assign(std::string(key), PrefsValue(value));
     if (found != entries_.end()) {
         found->second = std::move(value);
     } else {
         entries_.emplace(std::string(key), std::move(value));
     }
+    WritePending();
 }
 
 }  // namespace engine

@@ -3,7 +3,9 @@
 #include "engine/store/PrefsValue.h"
 
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,9 +19,11 @@ class PrefsDatabase;
 // Save() additionally makes the data survive a power cut.
 //
 // A key keeps the type it was last written with: reading it as another type gives the default.
-// A database that cannot be opened or is damaged is moved aside and replaced (see
-// PrefsDatabase); if no database can be had at all, the store still works for this run, keeps
-// nothing, and has said so in the log. Not thread-safe: use it from the game thread.
+// A damaged database is moved aside and replaced (see PrefsDatabase). One that only cannot be
+// written now (a full disk, a read-only file or folder, another process holding a lock) is
+// kept as it is: the values live on in memory, every change not yet on disk is written again
+// at the next Set (of any key) and at Save(), and Save() reports whether everything is on
+// disk. Not thread-safe: use it from the game thread.
 class PrefsStore {
 public:
     static constexpr const char* kFileName = "prefs.db";
@@ -44,11 +48,15 @@ public:
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
-    // Flushes everything to disk. False (and logged) when it could not.
+    // Writes every change not yet on disk and flushes everything to disk. False (and logged)
+    // when it could not; the values stay in memory and are tried again.
     bool Save();
 
-    // False when no database could be opened and values live only until the game ends.
+    // False when no database is open for writing now, so values live only in memory until
+    // one can be opened.
     bool IsPersistent() const { return database_ != nullptr; }
+    // How many changes (sets and deletions) are not on disk yet.
+    size_t UnsavedChanges() const { return pending_.size() + (pendingDeleteAll_ ? 1 : 0); }
     const std::filesystem::path& File() const { return file_; }
 
 private:
@@ -56,10 +64,17 @@ private:
     T Read(std::string_view key, T defaultValue) const;
     template <typename T>
     void Store(std::string_view key, T value);
+    // Writes the changes not yet on disk, opening the database first when it is not open;
+    // true when none is left.
+    bool WritePending();
+    void Reconnect();
 
     std::filesystem::path file_;
     PrefsEntries entries_;
     std::unique_ptr<PrefsDatabase> database_;
+    // Changes the disk has not taken yet, by key: the value to write, or nothing to delete.
+    std::map<std::string, std::optional<PrefsValue>, std::less<>> pending_;
+    bool pendingDeleteAll_ = false;
 };
 
 }  // namespace engine

@@ -104,9 +104,11 @@ void Utf8::PopBack(std::string& text) {
            IsContinuation(static_cast<unsigned char>(text[start]))) {
         --start;
     }
-    // A malformed tail loses one byte at a time, as it decoded.
+    // Every byte of a malformed tail decodes to a character of its own, so a tail that decodes
+    // to one character is either one whole character (a real U+FFFD among them) or one stray
+    // byte; a malformed tail loses one byte at a time, as it decoded.
     const std::u32string tail = Decode(std::string_view(text).substr(start));
-    const bool wholeCharacter = tail.size() == 1 && tail.front() != kReplacement;
+    const bool wholeCharacter = tail.size() == 1;
     text.erase(wholeCharacter ? start : text.size() - 1);
 }
 

@@ -12,8 +12,8 @@ namespace game {
 
 void CharacterKeys::Update() {
     ThirdPersonController* locomotion = Locomotion.get();
-    const bool riding = locomotion != nullptr && locomotion->IKPerson &&
-                        locomotion->IKPerson->OnVehicle;
+    const bool riding =
+        locomotion != nullptr && locomotion->IKPerson && locomotion->IKPerson->OnVehicle;
     // A paused game reads no keys of the character.
     if (riding || engine::Time::timeScale() <= 0.0f) {
         return;

@@ -41,11 +41,12 @@ bool Crouch::RoomToStand() const {
     if (rise <= 0.0f) {
         return true;
     }
-    const engine::Vector3 start = body.position() + engine::Vector3(0.0f, currentTop - radius, 0.0f);
+    const engine::Vector3 start =
+        body.position() + engine::Vector3(0.0f, currentTop - radius, 0.0f);
     engine::RaycastHit hit;
-    return !engine::Physics::SphereCast(start, radius, engine::Vectors::up, hit, rise,
-                                        engine::Physics::kDefaultMask &
-                                            ~(1 << capsule->gameObject()->layer()));
+    return !engine::Physics::SphereCast(
+        start, radius, engine::Vectors::up, hit, rise,
+        engine::Physics::kDefaultMask & ~(1 << capsule->gameObject()->layer()));
 }
 
 bool Crouch::Toggle() {

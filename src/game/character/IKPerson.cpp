@@ -2,6 +2,7 @@
 
 #include "game/character/BzRagdoll.h"
 #include "game/character/Intermediary.h"
+#include "game/character/Smoothing.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/FootIK.h"
@@ -24,9 +25,8 @@ constexpr float kSnapRate = 20.0f;
 constexpr float kMappingReleaseRate = 5.0f;
 constexpr float kBendWeight = 0.5f;
 
-// A weight moved towards `target` by the fraction clamp01(rate × dt).
 void Toward(float& weight, float target, float rate, float dt) {
-    weight += (target - weight) * Mathf::Clamp01(rate * dt);
+    weight = SmoothTowards(weight, target, rate, dt);
 }
 
 bool IsOne(const std::string& argument) {
@@ -70,9 +70,8 @@ void IKPerson::Awake() {
 
 void IKPerson::RegisterEvents() {
     const auto bind = [this](const char* name, void (IKPerson::*handler)(const std::string&)) {
-        RegisterAnimationEvent(name, [this, handler](const std::string& argument) {
-            (this->*handler)(argument);
-        });
+        RegisterAnimationEvent(
+            name, [this, handler](const std::string& argument) { (this->*handler)(argument); });
     };
     bind("OnFootIK", &IKPerson::OnFootIK);
     bind("BoolIKCompleto", &IKPerson::BoolIKCompleto);

@@ -3,6 +3,7 @@
 #include "game/camera/CameraController.h"
 #include "game/character/FirstPerson.h"
 #include "game/character/IKPerson.h"
+#include "game/character/Smoothing.h"
 #include "game/character/ThirdPersonController.h"
 
 #include "engine/anim/Animator.h"
@@ -22,10 +23,6 @@ using engine::Mathf;
 
 constexpr float kRootReturnRate = 10.0f;
 constexpr float kFramingRate = 4.0f;
-
-float Toward(float value, float target, float rate, float dt) {
-    return value + (target - value) * Mathf::Clamp01(rate * dt);
-}
 
 size_t EntryCount(const Cameras& set) {
     return std::min({set.ShoulderOffset.size(), set.CameraDistance.size(), set.CameraSide.size()});
@@ -76,9 +73,10 @@ void ThirdPersonCamera::EaseFollowToFraming(float dt) {
     const engine::Vector3 offset = follow->shoulderOffset;
     follow->shoulderOffset =
         offset + (set->ShoulderOffset[k] - offset) * Mathf::Clamp01(kFramingRate * dt);
-    follow->cameraDistance = Toward(follow->cameraDistance, set->CameraDistance[k], kFramingRate, dt);
+    follow->cameraDistance =
+        SmoothTowards(follow->cameraDistance, set->CameraDistance[k], kFramingRate, dt);
     follow->cameraSide = Mathf::Clamp01(
-        Toward(follow->cameraSide, Mathf::Clamp01(set->CameraSide[k]), kFramingRate, dt));
+        SmoothTowards(follow->cameraSide, Mathf::Clamp01(set->CameraSide[k]), kFramingRate, dt));
 }
 
 void ThirdPersonCamera::SnapFollowToFraming() {
@@ -182,7 +180,8 @@ void ThirdPersonCamera::VerificationFirst(bool first) {
     }
     if (!first) {
         FirstPerson->InteractionFirt(false);
-    } else if (VehicleViewIsFirstPerson() && !(SurveillanceCamera && SurveillanceCamera->enabled())) {
+    } else if (VehicleViewIsFirstPerson() &&
+               !(SurveillanceCamera && SurveillanceCamera->enabled())) {
         FirstPerson->BoolFirst = true;
         FirstPerson->InteractionFirt(true);
     }

@@ -2,6 +2,7 @@
 
 #include "game/character/BzRagdoll.h"
 #include "game/character/IKPerson.h"
+#include "game/character/Smoothing.h"
 #include "game/character/VelmoInputs.h"
 
 #include "engine/anim/Animator.h"
@@ -38,10 +39,6 @@ constexpr float kDetectionMaxSpeed = 0.5f;
 constexpr float kHighClimbNearest = 1.0f;
 constexpr float kHighClimbFarthest = 2.2f;
 constexpr int kLastClimbPhase = 10;
-
-float Toward(float value, float target, float rate, float dt) {
-    return value + (target - value) * Mathf::Clamp01(rate * dt);
-}
 
 float HorizontalLength(Vector3 v) {
     return engine::Magnitude(Vector3(v.x, 0.0f, v.z));
@@ -197,7 +194,7 @@ void ThirdPersonController::UpdateSpeed(float targetSpeed, float dt) {
     } else {
         _speed = targetSpeed;
     }
-    _animationBlend = Toward(_animationBlend, targetSpeed, SpeedChangeRate, dt);
+    _animationBlend = SmoothTowards(_animationBlend, targetSpeed, SpeedChangeRate, dt);
     if (_animationBlend < 0.01f) {
         _animationBlend = 0.0f;
     }
@@ -212,17 +209,17 @@ void ThirdPersonController::Move(float dt) {
         float inputX = 0.0f;
         float inputY = 0.0f;
         ReadStick(inputX, inputY);
-        _animator->SetFloat("InputX",
-                            Toward(_animator->GetFloat("InputX"), inputX * Run, kInputBlendRate, dt));
-        _animator->SetFloat("InputY",
-                            Toward(_animator->GetFloat("InputY"), inputY * Run, kInputBlendRate, dt));
+        _animator->SetFloat("InputX", SmoothTowards(_animator->GetFloat("InputX"), inputX * Run,
+                                                    kInputBlendRate, dt));
+        _animator->SetFloat("InputY", SmoothTowards(_animator->GetFloat("InputY"), inputY * Run,
+                                                    kInputBlendRate, dt));
     }
     UpdateSpeed(TargetSpeed(), dt);
     const bool rolling = _hasAnimator && _animator->GetBool("Rolando");
     if (rolling || !_controller->enabled() || rootMotion_) {
-        RotationSmoothTime = Toward(RotationSmoothTime, 0.1f, 7.0f, dt);
+        RotationSmoothTime = SmoothTowards(RotationSmoothTime, 0.1f, 7.0f, dt);
     } else if (!(_hasAnimator && _animator->GetBool("Climb"))) {
-        RotationSmoothTime = Toward(RotationSmoothTime, SmoothTime, 2.0f, dt);
+        RotationSmoothTime = SmoothTowards(RotationSmoothTime, SmoothTime, 2.0f, dt);
         if (First) {
             MoveFirstPerson(dt);
         } else {
@@ -230,8 +227,8 @@ void ThirdPersonController::Move(float dt) {
         }
     }
     if (_hasAnimator) {
-        _animator->SetFloat(
-            "Speed", Toward(_animator->GetFloat("Speed"), _animationBlend, kAnimatorSpeedRate, dt));
+        _animator->SetFloat("Speed", SmoothTowards(_animator->GetFloat("Speed"), _animationBlend,
+                                                   kAnimatorSpeedRate, dt));
     }
 }
 
@@ -276,13 +273,13 @@ void ThirdPersonController::MoveThirdPerson(float dt) {
             ApplyLean(Mathf::Clamp(delta, -limit, limit), dt);
         }
     }
-    const Vector3 forward = engine::Euler(0.0f, transform().eulerAngles().y, 0.0f) *
-                            engine::Vectors::forward;
+    const Vector3 forward =
+        engine::Euler(0.0f, transform().eulerAngles().y, 0.0f) * engine::Vectors::forward;
     _controller->Move(forward * (_speed * dt) + Vector3(0.0f, _verticalVelocity * dt, 0.0f));
 }
 
 void ThirdPersonController::ApplyLean(float target, float dt) {
-    currentLeanAngle = Toward(currentLeanAngle, target, leanSpeed, dt);
+    currentLeanAngle = SmoothTowards(currentLeanAngle, target, leanSpeed, dt);
     const Vector3 euler = transform().localEulerAngles();
     transform().SetLocalRotation(engine::Euler(euler.x, euler.y, -currentLeanAngle));
 }
@@ -500,7 +497,7 @@ bool ThirdPersonController::DetectLedge(float dt) {
         return false;
     }
     if (!IRay) {
-        SupwardRayOffset = Toward(SupwardRayOffset, upwardRayOffset, kProbeGrowRate, dt);
+        SupwardRayOffset = SmoothTowards(SupwardRayOffset, upwardRayOffset, kProbeGrowRate, dt);
     }
     const Vector3 up = transform().up();
     const Vector3 forward = transform().forward();
@@ -517,7 +514,8 @@ bool ThirdPersonController::DetectLedge(float dt) {
     if (!engine::Physics::Raycast(origin, -up, top, downwardRayDistance, GroundLayers)) {
         return true;
     }
-    if (!IRay && top.transform() != nullptr && !top.transform()->gameObject()->CompareTag("Player")) {
+    if (!IRay && top.transform() != nullptr &&
+        !top.transform()->gameObject()->CompareTag("Player")) {
         IRay = true;
         SupwardRayOffset += kProbeLockStep;
     }
@@ -529,7 +527,8 @@ bool ThirdPersonController::DetectLedge(float dt) {
         Climb = true;
     }
     if (_hasAnimator) {
-        const bool high = RayCastdistance > kHighClimbNearest && RayCastdistance < kHighClimbFarthest;
+        const bool high =
+            RayCastdistance > kHighClimbNearest && RayCastdistance < kHighClimbFarthest;
         _animator->SetInteger("ClimbInt", high ? 1 : 0);
     }
     PlaceLedgeAnchor(wall.normal, top.point);

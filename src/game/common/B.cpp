@@ -2,11 +2,15 @@
 
 #include "engine/core/AssetFolder.h"
 #include "engine/core/Log.h"
+#include "engine/store/DataFields.h"
 #include "engine/store/JsonFile.h"
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace game {
 
@@ -19,54 +23,56 @@ std::optional<game::Settings>& Cached() {
     return settings;
 }
 
-TemplateReference ReadTemplate(const nlohmann::json& object, const char* field) {
-    auto found = object.find(field);
-    if (found == object.end() || !found->is_string()) {
-        return {};
-    }
-    return TemplateReference{found->get<std::string>()};
+// Object layers are numbered 0 to 31.
+constexpr int kHighestLayer = 31;
+
+TemplateReference ReadTemplate(const engine::DataFields& fields, const nlohmann::json& object,
+                               const char* field) {
+    TemplateReference reference;
+    fields.Text(object, field, reference.name);
+    return reference;
 }
 
-int32_t ReadMask(const nlohmann::json& object, const char* field) {
-    auto found = object.find(field);
-    return (found != object.end() && found->is_number_integer()) ? found->get<int32_t>() : 0;
+int32_t ReadMask(const engine::DataFields& fields, const nlohmann::json& object,
+                 const char* field) {
+    int mask = 0;
+    fields.Integer(object, field, mask, std::numeric_limits<int32_t>::min(),
+                   std::numeric_limits<int32_t>::max());
+    return mask;
 }
 
-game::GameSettings ReadGameSettings(const nlohmann::json& json) {
+game::GameSettings ReadGameSettings(const engine::DataFields& fields, const nlohmann::json& json) {
     game::GameSettings settings;
-    if (!json.is_object()) {
-        return settings;
-    }
-    if (json.value("EnumMeasurementSystem", std::string("KM")) == "Mile") {
+    std::string measurement = "KM";
+    fields.Choice(json, "EnumMeasurementSystem", measurement, {"KM", "Mile"});
+    if (measurement == "Mile") {
         settings.EnumMeasurementSystem = MeasurementSystem::Mile;
     }
-    settings.LayerForAiDetection.value = json.value("LayerForAiDetection", 0);
-    auto vehicles = json.find("AvailableVehicles");
-    if (vehicles != json.end() && vehicles->is_array()) {
-        for (const auto& name : *vehicles) {
-            if (name.is_string()) {
-                settings.AvailableVehicles.push_back({name.get<std::string>()});
-            }
+    fields.Integer(json, "LayerForAiDetection", settings.LayerForAiDetection.value, 0,
+                   kHighestLayer);
+    std::vector<std::string> vehicles;
+    if (engine::ReadJsonField(json, "AvailableVehicles", vehicles)) {
+        for (std::string& name : vehicles) {
+            settings.AvailableVehicles.push_back({std::move(name)});
         }
+    } else if (json.is_object() && json.contains("AvailableVehicles")) {
+        fields.Report("AvailableVehicles", json["AvailableVehicles"], "a list of names");
     }
     return settings;
 }
 
-game::ResourcesSettings ReadResourcesSettings(const nlohmann::json& json) {
-    if (!json.is_object()) {
-        return {};
-    }
-    return {ReadTemplate(json, "PlayerControllerPrefab"),
-            ReadTemplate(json, "PlayerControllerPrefab_ForMobile"),
-            ReadTemplate(json, "DrivoMainCamera"), ReadTemplate(json, "DefaultGroundDetection")};
+game::ResourcesSettings ReadResourcesSettings(const engine::DataFields& fields,
+                                              const nlohmann::json& json) {
+    return {ReadTemplate(fields, json, "PlayerControllerPrefab"),
+            ReadTemplate(fields, json, "PlayerControllerPrefab_ForMobile"),
+            ReadTemplate(fields, json, "DrivoMainCamera"),
+            ReadTemplate(fields, json, "DefaultGroundDetection")};
 }
 
-game::LayerSettings ReadLayerSettings(const nlohmann::json& json) {
-    if (!json.is_object()) {
-        return {};
-    }
-    return {ReadMask(json, "ResetCarTrigger"), ReadMask(json, "RoadMask"),
-            ReadMask(json, "VehicleMask")};
+game::LayerSettings ReadLayerSettings(const engine::DataFields& fields,
+                                      const nlohmann::json& json) {
+    return {ReadMask(fields, json, "ResetCarTrigger"), ReadMask(fields, json, "RoadMask"),
+            ReadMask(fields, json, "VehicleMask")};
 }
 
 const nlohmann::json& Member(const nlohmann::json& json, const char* name) {
@@ -81,9 +87,11 @@ const nlohmann::json& Member(const nlohmann::json& json, const char* name) {
 }  // namespace
 
 game::Settings B::FromJson(const nlohmann::json& json) {
-    return {ReadGameSettings(Member(json, "GameSettings")),
-            ReadResourcesSettings(Member(json, "ResourcesSettings")),
-            ReadLayerSettings(Member(json, "LayerSettings"))};
+    const engine::DataFields fields(kSettingsFile);
+    return {
+        ReadGameSettings(fields.In("GameSettings"), Member(json, "GameSettings")),
+        ReadResourcesSettings(fields.In("ResourcesSettings"), Member(json, "ResourcesSettings")),
+        ReadLayerSettings(fields.In("LayerSettings"), Member(json, "LayerSettings"))};
 }
 
 game::Settings& B::Settings() {

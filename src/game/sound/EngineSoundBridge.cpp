@@ -118,6 +118,7 @@ void EngineSoundBridge::Start() {
     maxSpeed = vehicle->MaxRPM();
     // An engine started on waking never announced it: it runs already.
     isStarted = vehicle->EngineIsOn();
+    startedOnWaking_ = isStarted;
     synthRpm_ = vehicle->EngineRPM();
     wasPlayerVehicle_ = vehicle->IsPlayerVehicle();
     if (engine::EngineSoundSynth* exterior = engineSounds.empty() ? nullptr : engineSounds[0].get()) {
@@ -157,6 +158,11 @@ engine::Sequence EngineSoundBridge::DelayedStart() {
         SilenceEngineLoops();
     }
     vehicleCamController = engine::Object::FindObjectOfType<CameraController>();
+    // The player hears the engine they find running start, as if they had just turned the key.
+    if (startedOnWaking_ && vehicle->IsPlayerVehicle()) {
+        PlayClip(StartEngineClip, kStartClipVolume);
+    }
+    startedOnWaking_ = false;
     // A synthesizer enabled while the engine is off, or in a parked car, would hum at its idle.
     const bool sounding = isStarted && vehicle->CarControl() != nullptr;
     for (auto& synth : engineSounds) {

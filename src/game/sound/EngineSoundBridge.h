@@ -97,6 +97,7 @@ private:
     engine::EventHandle stopHandle_;
     float synthRpm_ = 0.0f;
     bool wasPlayerVehicle_ = false;
+    bool startedOnWaking_ = false;
     bool exhaustShot_ = false;
 };
 

@@ -29,6 +29,15 @@ float VehicleSFX::TargetTyreVolume(float slip, float speed) {
     return std::clamp(std::abs(speed) / kFullRollingSpeed, 0.0f, 1.0f);
 }
 
+float VehicleSFX::HeardSlip(const Wheel& wheel, float speed) {
+    // Standing, the sideways slip of a tyre is a ratio of two tiny speeds:
+    // large, but nothing slides. Spinning on the spot still counts.
+    if (std::abs(speed) < kSlideSpeed) {
+        return wheel.ForwardSlipNormalized;
+    }
+    return wheel.SlipNormalized;
+}
+
 float VehicleSFX::TyrePitch(float volume) {
     return 0.7f + 0.5f * std::clamp(volume, 0.0f, 1.0f);
 }
@@ -130,7 +139,7 @@ void VehicleSFX::UpdateWheels() {
         GroundSound* sound = SoundFor(wheel->CurrentGroundConfig()->GroundType);
         if (sound != nullptr) {
             sound->WheelsCount += 1;
-            sound->Slip = std::max(sound->Slip, wheel->SlipNormalized);
+            sound->Slip = std::max(sound->Slip, HeardSlip(*wheel, vehicle->CurrentSpeed()));
         }
     }
     const float speed = vehicle->CurrentSpeed();
@@ -146,6 +155,8 @@ void VehicleSFX::PlayTyres(GroundSound& sound, float speed) {
         const std::shared_ptr<engine::AudioClip>& clip =
             skidding ? sound.SlipGroundClip : sound.IdleGroundClip;
         if (clip && source->clip != clip) {
+            // A new clip plays from the next start; the old one must not run on under it.
+            source->Stop();
             source->clip = clip;
         }
         const float rolling = std::clamp(std::abs(speed) / kFullRollingSpeed, 0.0f, 1.0f);

@@ -18,6 +18,7 @@ class AudioSource;
 namespace game {
 
 class VehicleController;
+class Wheel;
 
 // The tyres heard: a rolling loop per ground surface under the wheels,
 // louder and higher with speed, turning into a skid when the wheels slip.
@@ -45,6 +46,8 @@ public:
     static constexpr float kSkidSlip = 0.9f;
     // At this speed (m/s) the rolling sound is at full volume.
     static constexpr float kFullRollingSpeed = 30.0f;
+    // Below this speed (m/s) a tyre can spin but not slide sideways.
+    static constexpr float kSlideSpeed = 1.0f;
     // Rate (per second) at which tyre volumes follow their targets.
     static constexpr float kVolumeRate = 10.0f;
 
@@ -61,6 +64,8 @@ public:
     // threshold, otherwise rolling by speed (m/s).
     static float TargetTyreVolume(float slip, float speed);
     static float TyrePitch(float volume);
+    // The slip the tyres of `wheel` are heard with at `speed` (m/s).
+    static float HeardSlip(const Wheel& wheel, float speed);
 
     void Start() override;
     void Update() override;

@@ -7,10 +7,10 @@ namespace game {
 // Lean, air and crash settings of a two-wheeler, filled on its template.
 // Constant while riding unless noted.
 struct BikeConfig {
-    // Lean in degrees per unit of steering, sampled with speed in m/s.
-    engine::AnimationCurve SpeedRollAngle;
+    // Lean in degrees per unit of steering, sampled with speed in m/s. The defaults ride.
+    engine::AnimationCurve SpeedRollAngle{{{0, 0}, {5, 15}, {15, 32}, {30, 42}}};
     // Roll rate in radians per second, sampled with the absolute lean error in degrees.
-    engine::AnimationCurve RollAngualrLimit;
+    engine::AnimationCurve RollAngualrLimit{{{0, 0}, {5, 3}, {30, 4}}};
     // Sideways wheel offset (m) at 90 degrees of lean; zeroed before the first frame.
     float WheelOffsetInMaxRoll = 0.1f;
     // Height difference (m) of the wheels; set to 100 before the first frame, not read otherwise.

@@ -9,8 +9,10 @@ struct EngineConfig {
     // Total engine torque (N·m); changes at run time (copied from the vehicle's
     // torque setting every physics step).
     float MaxMotorTorque = 150.0f;
-    // Torque factor sampled with rpm / 1000.
-    engine::AnimationCurve MotorTorqueFromRpmCurve;
+    // Torque factor sampled with rpm / 1000. Every default here drives: a vehicle whose tuning
+    // file is missing or damaged still gets going.
+    engine::AnimationCurve MotorTorqueFromRpmCurve{
+        {{0, 0.6f}, {2.5f, 0.85f}, {4.5f, 1.0f}, {7, 0.85f}}};
     // Highest and idle engine speeds (rpm).
     float MaxRPM = 7000.0f;
     float MinRPM = 700.0f;

@@ -13,9 +13,20 @@
 
 namespace game {
 
-// Reads vehicle tuning from data files. A field that is missing or of the
-// wrong type keeps the value it had; each such field is named in `problems`
-// so the caller can log them.
+// The values a tuning field may take.
+struct TuningRange {
+    float low;
+    float high;
+};
+
+// Any tuning value: within a million either way, so that nothing read can carry the
+// simulation to infinity.
+inline constexpr TuningRange kAnyTuning{-1e6f, 1e6f};
+inline constexpr TuningRange kNonNegativeTuning{0.0f, 1e6f};
+
+// Reads vehicle tuning from data files. A field that is missing keeps the value it had; one of
+// the wrong type or out of its range keeps it too and is named in `problems` with its value, so
+// the caller can log them.
 class VehicleConfigJson {
 public:
     static void Read(const nlohmann::json& json, EngineConfig& config,
@@ -26,13 +37,15 @@ public:
                      std::vector<std::string>& problems);
 
     static void ReadFloat(const nlohmann::json& json, const char* name, float& value,
-                          std::vector<std::string>& problems);
+                          std::vector<std::string>& problems, TuningRange range = kAnyTuning);
     static void ReadBool(const nlohmann::json& json, const char* name, bool& value,
                          std::vector<std::string>& problems);
     static void ReadCurve(const nlohmann::json& json, const char* name,
                           engine::AnimationCurve& value, std::vector<std::string>& problems);
+    // A list of at least `minimumCount` values, each within `range`.
     static void ReadFloats(const nlohmann::json& json, const char* name, std::vector<float>& value,
-                           std::vector<std::string>& problems);
+                           std::vector<std::string>& problems, TuningRange range = kAnyTuning,
+                           size_t minimumCount = 0);
 };
 
 }  // namespace game

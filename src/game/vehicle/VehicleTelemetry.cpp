@@ -5,9 +5,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/OutputErrors.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+
+#include <cerrno>
+#include <cstring>
 
 namespace game {
 
@@ -32,7 +36,9 @@ bool VehicleTelemetry::Open(const std::string& path, CarController* vehicle) {
         engine::Log::Error("Telemetry: cannot write {}", path);
         return false;
     }
+    path_ = path;
     std::fprintf(file_, "%s\n", kHeader);
+    CheckWritten();
     return true;
 }
 
@@ -64,6 +70,16 @@ void VehicleTelemetry::FixedUpdate() {
                  position.x, position.y, position.z, Signed(angles.y), Signed(angles.x),
                  Signed(angles.z));
     WriteWheelie(*car);
+    CheckWritten();
+}
+
+void VehicleTelemetry::CheckWritten() {
+    // Rows are flushed as they go, so that a full disk is found on the row it fills.
+    if (std::fflush(file_) != 0 || std::ferror(file_)) {
+        engine::OutputErrors::Report(path_, std::strerror(errno));
+        std::fclose(file_);
+        file_ = nullptr;
+    }
 }
 
 void VehicleTelemetry::WriteWheelie(const CarController& car) {
@@ -82,7 +98,9 @@ void VehicleTelemetry::OnDestroy() {
 
 void VehicleTelemetry::Close() {
     if (file_ != nullptr) {
-        std::fclose(file_);
+        if (std::fclose(file_) != 0) {
+            engine::OutputErrors::Report(path_, std::strerror(errno));
+        }
         file_ = nullptr;
     }
 }

@@ -37,8 +37,11 @@ private:
     void Close();
     CarController* FollowedVehicle();
     void WriteWheelie(const CarController& car);
+    // Reports a failed write (a full disk, say) and stops writing.
+    void CheckWritten();
 
     std::FILE* file_ = nullptr;
+    std::string path_;
     engine::Ref<CarController> vehicle_;
 };
 

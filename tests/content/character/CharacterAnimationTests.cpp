@@ -38,16 +38,36 @@ TEST(CharacterController, HasEveryParameterWithItsType) {
     ASSERT_NE(controller, nullptr);
     using enum AnimatorParameterType;
     const std::vector<ParameterCase> cases = {
-        {"Speed", Float},        {"InputX", Float},      {"InputY", Float},
-        {"LeftRight", Float},    {"Distance", Float},    {"Volante", Float},
-        {"Grounded", Bool},      {"Jump", Bool},         {"FreeFall", Bool},
-        {"Run", Bool},           {"Rolando", Bool},      {"Climb", Bool},
-        {"Agachar", Bool},       {"OnRagdoll", Bool},    {"First", Bool},
-        {"Bike", Bool},          {"Car", Bool},          {"Enter", Bool},
-        {"Capacete", Bool},      {"Buzina", Bool},       {"?", Bool},
-        {"IsReversing", Bool},   {"ClimbInt", Int},      {"Interactions", Int},
-        {"CapaceteInt", Int},    {"Oculos", Int},        {"Viseira", Int},
-        {"Reações", Int},        {"Variations", Trigger}, {"TwoVariations", Trigger},
+        {"Speed", Float},
+        {"InputX", Float},
+        {"InputY", Float},
+        {"LeftRight", Float},
+        {"Distance", Float},
+        {"Volante", Float},
+        {"Grounded", Bool},
+        {"Jump", Bool},
+        {"FreeFall", Bool},
+        {"Run", Bool},
+        {"Rolando", Bool},
+        {"Climb", Bool},
+        {"Agachar", Bool},
+        {"OnRagdoll", Bool},
+        {"First", Bool},
+        {"Bike", Bool},
+        {"Car", Bool},
+        {"Enter", Bool},
+        {"Capacete", Bool},
+        {"Buzina", Bool},
+        {"?", Bool},
+        {"IsReversing", Bool},
+        {"ClimbInt", Int},
+        {"Interactions", Int},
+        {"CapaceteInt", Int},
+        {"Oculos", Int},
+        {"Viseira", Int},
+        {"Reações", Int},
+        {"Variations", Trigger},
+        {"TwoVariations", Trigger},
         {"Ragdoll-Bike", Trigger},
     };
     for (const ParameterCase& expected : cases) {
@@ -75,11 +95,13 @@ TEST(CharacterController, BaseLayerNamesAndTagsTheStatesOthersLookFor) {
     ASSERT_NE(controller, nullptr);
     const engine::AnimatorLayer& base = controller->layers().front();
     const std::vector<std::pair<std::string, std::string>> states = {
-        {"Bike", "Bike"},       {"Car", "Car"},           {"EnterBike", "Enter"},
-        {"ExitBike", "Exit"},   {"EnterCar", "Enter"},    {"ExitCar", "Exit"},
-        {"Climb", "Climb"},     {"ClimbHigh", "Climb"},   {"Roll", "Roll"},
-        {"Crouch", "Ground"},   {"First Person", "Ground"}, {"JumpStart", "Air"},
-        {"InAir", "Air"},       {"JumpLand", "Ground"},
+        {"Bike", "Bike"},           {"Car", "Car"},
+        {"EnterBike", "Enter"},     {"ExitBike", "Exit"},
+        {"EnterCar", "Enter"},      {"ExitCar", "Exit"},
+        {"Climb", "Climb"},         {"ClimbHigh", "Climb"},
+        {"Roll", "Roll"},           {"Crouch", "Ground"},
+        {"First Person", "Ground"}, {"JumpStart", "Air"},
+        {"InAir", "Air"},           {"JumpLand", "Ground"},
     };
     for (const auto& [name, tag] : states) {
         const int index = base.FindState(engine::StringToHash(name));
@@ -101,7 +123,8 @@ public:
         engine::Pose pose;
         clip.Sample(time, pose);
         for (int i = 0; i < engine::kHumanBoneCount; ++i) {
-            skeleton_->GetBoneTransform(static_cast<HumanBone>(i))->SetLocalRotation(pose.rotations[i]);
+            skeleton_->GetBoneTransform(static_cast<HumanBone>(i))
+                ->SetLocalRotation(pose.rotations[i]);
         }
         skeleton_->GetBoneTransform(HumanBone::Hips)
             ->SetLocalPosition(skeleton_->layout().RestPosition(HumanBone::Hips) + pose.hipsOffset);
@@ -139,8 +162,9 @@ TEST(CharacterClips, LocomotionStrideMatchesRootSpeed) {
     testing_support::HeadlessWorld world;
     auto& library = world.runtime().Service<engine::AnimationLibrary>();
     PosedSkeleton skeleton;
-    for (const GaitCase& gait : {GaitCase{"foot_walk", 2.0f}, GaitCase{"foot_run", 3.6f},
-                                 GaitCase{"foot_sprint", 5.335f}, GaitCase{"foot_crouch_walk", 1.3f}}) {
+    for (const GaitCase& gait :
+         {GaitCase{"foot_walk", 2.0f}, GaitCase{"foot_run", 3.6f}, GaitCase{"foot_sprint", 5.335f},
+          GaitCase{"foot_crouch_walk", 1.3f}}) {
         auto clip = library.LoadClip(gait.clip);
         ASSERT_NE(clip, nullptr) << gait.clip;
         const float length = clip->length();

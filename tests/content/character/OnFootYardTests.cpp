@@ -7,9 +7,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/BipedIK.h"
 #include "engine/anim/HumanBone.h"
-#include "engine/math/Mathf.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
 
 #include <gtest/gtest.h>
 
@@ -43,9 +44,8 @@ struct GaitCase {
 };
 
 TEST(OnFootYard, WalksRunsAndSprintsAtTheirSpeeds) {
-    const std::vector<GaitCase> gaits = {{"walk", {}, 2.0f},
-                                         {"run", {KeyCode::R}, 3.6f},
-                                         {"sprint", {KeyCode::LeftShift}, 5.335f}};
+    const std::vector<GaitCase> gaits = {
+        {"walk", {}, 2.0f}, {"run", {KeyCode::R}, 3.6f}, {"sprint", {KeyCode::LeftShift}, 5.335f}};
     for (const GaitCase& gait : gaits) {
         YardWalker yard;
         ASSERT_NE(yard.walker, nullptr);
@@ -131,13 +131,14 @@ TEST(OnFootYard, ClimbsEachLedgeWithItsVariantAndHandsOnTheEdge) {
         float weight = 0.0f;
         yard.RunUntil(
             [&] {
-                const float pinned = ik->effector(engine::BipedIK::Effector::RightHand).positionWeight;
+                const float pinned =
+                    ik->effector(engine::BipedIK::Effector::RightHand).positionWeight;
                 if (pinned > 0.9f) {
                     weight = std::max(weight, pinned);
                     const Vector3 hand =
                         yard.animator->GetBoneTransform(engine::HumanBone::RightHand)->position();
-                    closest = std::min(closest, std::abs(hand.y - height) +
-                                                    std::abs(hand.z - yard::kLedgeFaceZ));
+                    closest = std::min(
+                        closest, std::abs(hand.y - height) + std::abs(hand.z - yard::kLedgeFaceZ));
                 }
                 return !yard.animator->GetBool("Climb");
             },
@@ -172,7 +173,8 @@ TEST(OnFootYard, CrouchesThroughThePassageAndCannotStandUpUnderIt) {
     EXPECT_LT(yard.capsule->height(), yard::kPassageClearance);
     yard.Hold(KeyCode::W, true);
     EXPECT_TRUE(yard.RunUntil(
-        [&] { return yard.Position().z > yard::kPassageStartZ + yard::kPassageLength * 0.5f; }, 4.0));
+        [&] { return yard.Position().z > yard::kPassageStartZ + yard::kPassageLength * 0.5f; },
+        4.0));
     yard.Hold(KeyCode::W, false);
     yard.Run(0.3);
     EXPECT_EQ(yard.State(), "Crouch");
@@ -183,7 +185,8 @@ TEST(OnFootYard, CrouchesThroughThePassageAndCannotStandUpUnderIt) {
 
     yard.Hold(KeyCode::W, true);
     EXPECT_TRUE(yard.RunUntil(
-        [&] { return yard.Position().z > yard::kPassageStartZ + yard::kPassageLength + 0.6f; }, 5.0));
+        [&] { return yard.Position().z > yard::kPassageStartZ + yard::kPassageLength + 0.6f; },
+        5.0));
     yard.Hold(KeyCode::W, false);
     yard.Press(KeyCode::LeftControl);
     EXPECT_FALSE(yard.animator->GetBool("Agachar"));
@@ -226,6 +229,28 @@ TEST(OnFootYard, ClimbsStepsAndWalkableSlopesButNotTheSteepest) {
         } else {
             EXPECT_LT(up, 0.6f) << angle;
         }
+    }
+}
+
+// Standing across a 30 degree ramp, each foot is planted on the slope under
+// it: the uphill foot stands higher, both ankles their height above the ground.
+TEST(OnFootYard, FeetStandOnTheSlopeUnderThem) {
+    YardWalker yard;
+    ASSERT_NE(yard.walker, nullptr);
+    const float angle = yard::kRampAngles[1];
+    const float alongRamp = 2.0f;
+    const float up = alongRamp * engine::Mathf::Tan(angle * engine::Mathf::Deg2Rad);
+    yard.PlaceAt({yard::kRampXs[1], up + 0.3f, yard::kRampZ + alongRamp}, 90.0f);
+    yard.Run(1.0);
+    ASSERT_TRUE(yard.walker->Grounded);
+    const Vector3 left = yard.animator->GetBoneTransform(engine::HumanBone::LeftFoot)->position();
+    const Vector3 right = yard.animator->GetBoneTransform(engine::HumanBone::RightFoot)->position();
+    EXPECT_GT(left.y - right.y, 0.05f) << "the left foot is uphill";
+    for (const Vector3& ankle : {left, right}) {
+        engine::RaycastHit ground;
+        ASSERT_TRUE(engine::Physics::Raycast(ankle + Vector3(0.0f, 0.5f, 0.0f),
+                                             Vector3(0.0f, -1.0f, 0.0f), ground, 2.0f, ~(1 << 6)));
+        EXPECT_NEAR(ankle.y - ground.point.y, 0.08f, 0.05f);
     }
 }
 

@@ -43,7 +43,7 @@ TEST_F(CityLayoutTest, TheSameSeedGivesTheSameCityWhateverTheRunsSeed) {
         content::CityGenerator(CityParameters{}, 20260101).Generate());
     EXPECT_EQ(first, second);
     // The shipped day city, fingerprinted: a change here changes the city every player rides.
-    EXPECT_EQ(first, 17936997089604183611ull) << "fingerprint of the day city";
+    EXPECT_EQ(first, 11682992725596533477ull) << "fingerprint of the day city";
 }
 
 TEST_F(CityLayoutTest, AnotherSeedGivesAnotherCityOnTheSameStreets) {

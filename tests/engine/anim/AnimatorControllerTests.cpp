@@ -84,7 +84,16 @@ INSTANTIATE_TEST_SUITE_P(
             {{"name", "Walk"},
              {"blend1d",
               {{"parameter", "Go"}, {"motions", {{{"clip", "hold"}, {"threshold", 0}}}}}}},
-            "float parameter"}),
+            "float parameter"},
+        // Numbers that would become infinity, then NaN time, once narrowed to a float.
+        BadControllerCase{"HugeStateSpeed", "/layers/0/states/0/speed", 1e300, "'speed' is 1e+300"},
+        BadControllerCase{"SpeedAsText", "/layers/0/states/0/speed", "fast", "'speed' is \"fast\""},
+        BadControllerCase{"HugeLayerWeight", "/layers/0/weight", 1e39, "'weight' is 1e+39"},
+        BadControllerCase{"HugeThreshold", "/layers/0/transitions/0/conditions/0/threshold", -1e300,
+                          "'threshold' is -1e+300"},
+        BadControllerCase{"HugeDefault", "/parameters/0/default", 1e300, "'default' is 1e+300"},
+        BadControllerCase{"NegativeDuration", "/layers/0/transitions/0/duration", -1,
+                          "'duration' is -1"}),
     [](const testing::TestParamInfo<BadControllerCase>& info) { return info.param.name; });
 
 // Walking forward 1.2 m per one-second cycle while turning 30 degrees.

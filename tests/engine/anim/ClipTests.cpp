@@ -133,7 +133,26 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"length", 1},
                      {"poses", OneKey({{"Head", {0, 0, 0}}})},
                      {"events", {{{"time", 1.5}, {"function", "Step"}}}}},
-                    "outside"}),
+                    "outside"},
+        // Numbers past a float's range would sample the clip at infinity, then at NaN.
+        BadClipCase{"HugeLength",
+                    {{"length", 1e300}, {"poses", OneKey({{"Head", {0, 0, 0}}})}},
+                    "'length' is 1e+300"},
+        BadClipCase{"LengthAsText",
+                    {{"length", "long"}, {"poses", OneKey({{"Head", {0, 0, 0}}})}},
+                    "'length' is \"long\""},
+        BadClipCase{
+            "HugeKeyTime",
+            {{"length", 1}, {"poses", {{{"time", 1e39}, {"bones", {{"Head", {0, 0, 0}}}}}}}},
+            "'time' is 1e+39"},
+        BadClipCase{"HugeRotation",
+                    {{"length", 1}, {"poses", OneKey({{"Head", {1e300, 0, 0}}})}},
+                    "'Head' is 1e+300"},
+        BadClipCase{"HugeRootYaw",
+                    {{"length", 1},
+                     {"poses", OneKey({{"Head", {0, 0, 0}}})},
+                     {"rootMotion", {{{"time", 0}, {"yaw", -1e300}}}}},
+                    "'yaw' is -1e+300"}),
     [](const testing::TestParamInfo<BadClipCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -83,7 +83,18 @@ TEST(ApplicationOptions, BadOptionsStopWithAMessageAndNonZeroStatus) {
           std::vector<const char*>{"--screenshot-every", "0", "shots"},
           std::vector<const char*>{"--screenshot-every", "often", "shots"},
           std::vector<const char*>{"--screenshot-every", "1"},
-          std::vector<const char*>{"--headless", "--screenshot-every", "1", "shots"}}) {
+          std::vector<const char*>{"--headless", "--screenshot-every", "1", "shots"},
+          // NaN passes a plain positive check, and a run of NaN seconds never ends.
+          std::vector<const char*>{"--seconds", "nan"},
+          std::vector<const char*>{"--seconds", "inf"},
+          std::vector<const char*>{"--seconds", "-nan"}, std::vector<const char*>{"--seconds", "0"},
+          std::vector<const char*>{"--screenshot-every", "nan", "shots"},
+          std::vector<const char*>{"--screenshot-every", "inf", "shots"},
+          // A negative seed would wrap around to 2^64-1 without a word.
+          std::vector<const char*>{"--seed", "-1"},
+          std::vector<const char*>{"--seed", "18446744073709551616"},
+          std::vector<const char*>{"--seed", "1.5"},
+          std::vector<const char*>{"--window", "100000x100000"}}) {
         Arguments arguments({});
         arguments.values.insert(arguments.values.end(), options.begin(), options.end());
         std::ostringstream out;

@@ -3,12 +3,15 @@
 
 #include "engine/audio/EngineSoundGenerator.h"
 #include "engine/audio/EngineSoundSynth.h"
+#include "engine/audio/EngineVoiceBudget.h"
+#include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <numeric>
+#include <span>
 
 namespace {
 
@@ -198,6 +201,148 @@ TEST(EngineSoundGenerator, InteriorIsMuffled) {
                audio_testing::PowerAt(sound, fundamental, kRate);
     };
     EXPECT_LT(brightness(Generate(inside, 0.5)), 0.3 * brightness(Generate(outside, 0.5)));
+}
+
+engine::EngineSoundSynth* SynthAt(engine::Vector3 position) {
+    engine::GameObject* object = engine::GameObject::Create("Engine");
+    object->transform().SetPosition(position);
+    auto* synth = object->AddComponent<engine::EngineSoundSynth>();
+    synth->maxDistance = 100.0f;
+    return synth;
+}
+
+TEST(EngineVoiceBudget, OnlyTheNearestEnginesAreMade) {
+    AudioTestWorld audio;
+    std::vector<engine::EngineSoundSynth*> synths;
+    for (int i = 0; i < 6; ++i) {
+        synths.push_back(SynthAt(engine::Vector3(0.0f, 0.0f, 5.0f + 10.0f * static_cast<float>(i))));
+    }
+    audio.Record(0.3);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(synths[static_cast<size_t>(i)]->isPlaying(), i < engine::EngineVoiceBudget::kVoices)
+            << "engine " << i;
+    }
+    // The nearest goes away: the fifth takes its voice, fading in.
+    engine::Object::Destroy(synths[0]->gameObject());
+    audio.Record(0.3);
+    EXPECT_TRUE(synths[4]->isPlaying());
+    EXPECT_NEAR(synths[4]->voiceLevel(), 1.0f, 1e-4f);
+    EXPECT_FALSE(synths[5]->isPlaying());
+}
+
+TEST(EngineVoiceBudget, VoicesFadeOutOverTheLastQuarterOfTheirReach) {
+    using engine::EngineVoiceBudget;
+    EXPECT_FLOAT_EQ(EngineVoiceBudget::DistanceShare(10.0f, 100.0f), 1.0f);
+    EXPECT_FLOAT_EQ(EngineVoiceBudget::DistanceShare(75.0f, 100.0f), 1.0f);
+    EXPECT_FLOAT_EQ(EngineVoiceBudget::DistanceShare(87.5f, 100.0f), 0.5f);
+    EXPECT_FLOAT_EQ(EngineVoiceBudget::DistanceShare(100.0f, 100.0f), 0.0f);
+    EXPECT_FLOAT_EQ(EngineVoiceBudget::DistanceShare(150.0f, 100.0f), 0.0f);
+    AudioTestWorld audio;
+    auto* far = SynthAt(engine::Vector3(0.0f, 0.0f, 120.0f));
+    audio.Record(0.3);
+    EXPECT_FALSE(far->isPlaying()) << "out of hearing, nothing is made";
+    far->transform().SetPosition(engine::Vector3(0.0f, 0.0f, 87.5f));
+    audio.Record(0.5);
+    EXPECT_TRUE(far->isPlaying());
+    EXPECT_NEAR(far->voiceLevel(), 0.5f, 1e-4f);
+}
+
+TEST(EngineVoiceBudget, WithoutAListenerNothingIsMade) {
+    testing_support::HeadlessWorld world;
+    engine::AudioDevice::Get().Open(engine::AudioOutput::Loopback);
+    auto* synth = SynthAt(engine::Vector3(0.0f));
+    world.StepSeconds(0.2);
+    EXPECT_FALSE(synth->isPlaying());
+}
+
+// Largest step between neighbouring samples of a stretch.
+float LargestStep(std::span<const float> samples) {
+    float largest = 0.0f;
+    for (size_t i = 1; i < samples.size(); ++i) {
+        largest = std::max(largest, std::abs(samples[i] - samples[i - 1]));
+    }
+    return largest;
+}
+
+TEST(EngineSoundSynth, StartsAndStopsWithoutAStep) {
+    AudioTestWorld audio;
+    auto* synth = SynthAt(engine::Vector3(0.0f));
+    synth->spatialBlend = 0.0f;
+    synth->rpm = 3000.0f;
+    synth->gasPedal = true;
+    const std::vector<float> started = audio.RecordChannel(0.5, 0);
+    synth->SetEnabled(false);
+    const std::vector<float> stopped = audio.RecordChannel(0.2, 0);
+    const float ownSlope = LargestStep(std::span<const float>(started).subspan(kRate / 4));
+    // The sound's own steepest change, held steady, against the first and last samples.
+    EXPECT_LE(LargestStep(std::span<const float>(started).first(kRate / 50)), 1.2f * ownSlope);
+    EXPECT_LE(LargestStep(stopped), 1.2f * ownSlope);
+    EXPECT_LT(std::abs(stopped.back()), 1e-6f);
+    EXPECT_LT(std::abs(started.front()), 0.2f * ownSlope) << "it begins from silence";
+}
+
+TEST(AudioDevice, AHeadlessRunThatRecordsNothingMakesNoSound) {
+    testing_support::HeadlessWorld world;
+    engine::AudioDevice& device = engine::AudioDevice::Get();
+    EXPECT_FALSE(device.Open(engine::AudioOutput::None));
+    int blocks = 0;
+    const auto subscription = device.rendered.Add([&blocks](std::span<const float>) { ++blocks; });
+    engine::GameObject::Create("Camera")->AddComponent<engine::AudioListener>();
+    auto* synth = SynthAt(engine::Vector3(0.0f));
+    world.StepSeconds(0.3);
+    EXPECT_FALSE(device.isOpen()) << "OpenAL is never opened";
+    EXPECT_FALSE(device.Activate());
+    EXPECT_FALSE(synth->isPlaying());
+    EXPECT_EQ(blocks, 0);
+    device.rendered.Remove(subscription);
+}
+
+// Share of the sound's power above 1 kHz.
+double Brightness(const std::vector<float>& sound) {
+    double high = 0.0;
+    double all = 0.0;
+    for (double f = 20.0; f < 8000.0; f += 10.0) {
+        const double power = audio_testing::PowerAt(sound, f, kRate);
+        all += power;
+        high += f > 1000.0 ? power : 0.0;
+    }
+    return high / all;
+}
+
+TEST(EngineSoundGenerator, ACarAndAMotorcycleSoundDifferent) {
+    engine::EngineVoice car{.exhaustResonance = 85.0f, .intakeLevel = 0.2f, .muffler = 1400.0f};
+    engine::EngineVoice bike{.exhaustResonance = 170.0f,
+                             .intakeResonance = 650.0f,
+                             .intakeLevel = 0.5f,
+                             .muffler = 3500.0f,
+                             .mechanicalNoise = 0.05f};
+    const auto sound = [](const engine::EngineVoice& voice) {
+        EngineSoundGenerator generator(kRate, kCylinders, voice);
+        std::vector<float> settle(static_cast<size_t>(kRate / 2));
+        generator.Render(settle, Cruising(5000.0f, true));
+        std::vector<float> heard(static_cast<size_t>(kRate / 2));
+        generator.Render(heard, Cruising(5000.0f, true));
+        return heard;
+    };
+    EXPECT_GT(Brightness(sound(bike)), 2.0 * Brightness(sound(car)))
+        << "the open pipe is brighter than the silencer";
+}
+
+TEST(EngineSoundGenerator, TheOverrunBurbles) {
+    // Closed throttle high in the revs: pops now and then; under load, none.
+    // Pops crackle: bursts in the sound's fast changes, well above their usual level.
+    const auto peaks = [](const std::vector<float>& sound) {
+        std::vector<float> crackle(sound.size(), 0.0f);
+        for (size_t i = 1; i < sound.size(); ++i) {
+            crackle[i] = sound[i] - sound[i - 1];
+        }
+        std::vector<double> energies = audio_testing::WindowEnergies(crackle, kRate / 200);
+        std::vector<double> sorted = energies;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted.back() / sorted[sorted.size() / 2];
+    };
+    EXPECT_GT(peaks(Generate(Cruising(7000.0f, false), 1.0)),
+              2.0 * peaks(Generate(Cruising(7000.0f, true), 1.0)));
 }
 
 }  // namespace

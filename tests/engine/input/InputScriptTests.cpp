@@ -38,21 +38,30 @@ TEST_P(MalformedScriptLine, IsReportedWithItsLineNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, MalformedScriptLine,
-    testing::Values(BadLine{"1 key Shift down", "unknown key"},
-                    BadLine{"1 key W pressed", "down or up"}, BadLine{"1 key W", "expected"},
-                    BadLine{"x key W down", "bad time"}, BadLine{"-1 key W down", "bad time"},
-                    BadLine{"1 axis Steer fast", "bad axis value"},
-                    BadLine{"1 touch a 1 2 down", "bad touch id"},
-                    BadLine{"1 touch 0 1 2 press", "down, move or up"},
-                    BadLine{"1 tilt 0 1", "expected"}, BadLine{"1 click", "expected"},
-                    BadLine{"1 jump", "unknown event"}, BadLine{"2", "missing event"},
-                    BadLine{"1 axis Stear 1", "unknown axis 'Stear'"},
-                    BadLine{"1 mouse 10", "expected"}, BadLine{"1 mouse 10 20 5", "expected"},
-                    BadLine{"1 mouse 10 up", "bad mouse position"},
-                    BadLine{"1 mouse 10 20 5 x", "bad mouse movement"},
-                    BadLine{"1 scroll 0 much", "bad scroll"},
-                    BadLine{"1 gamepad DpadX 1", "unknown gamepad control"},
-                    BadLine{"1 gamepad LeftX 1.5", "bad gamepad value"}));
+    testing::Values(
+        BadLine{"1 key Shift down", "unknown key"}, BadLine{"1 key W pressed", "down or up"},
+        BadLine{"1 key W", "expected"}, BadLine{"x key W down", "bad time"},
+        BadLine{"-1 key W down", "bad time"}, BadLine{"1 axis Steer fast", "bad axis value"},
+        BadLine{"1 touch a 1 2 down", "bad touch id"},
+        BadLine{"1 touch 0 1 2 press", "down, move or up"}, BadLine{"1 tilt 0 1", "expected"},
+        BadLine{"1 click", "expected"}, BadLine{"1 jump", "unknown event"},
+        BadLine{"2", "missing event"}, BadLine{"1 axis Stear 1", "unknown axis 'Stear'"},
+        BadLine{"1 mouse 10", "expected"}, BadLine{"1 mouse 10 20 5", "expected"},
+        BadLine{"1 mouse 10 up", "bad mouse position"},
+        BadLine{"1 mouse 10 20 5 x", "bad mouse movement"},
+        BadLine{"1 scroll 0 much", "bad scroll"},
+        BadLine{"1 gamepad DpadX 1", "unknown gamepad control"},
+        BadLine{"1 gamepad LeftX 1.5", "bad gamepad value"},
+        // Not-a-number and infinity are no times nor values: a time of nan would
+        // hold back every later event.
+        BadLine{"nan key W down", "bad time 'nan'"}, BadLine{"inf key W down", "bad time 'inf'"},
+        BadLine{"1e400 key W down", "bad time"}, BadLine{"1 axis Horizontal nan", "bad axis value"},
+        BadLine{"1 axis Horizontal -inf", "bad axis value"},
+        BadLine{"1 touch 0 nan 2 down", "bad touch position"},
+        BadLine{"1 tilt 0 inf 0", "bad tilt"}, BadLine{"1 mouse nan 20", "bad mouse position"},
+        BadLine{"1 mouse 10 20 inf 0", "bad mouse movement"},
+        BadLine{"1 scroll nan 0", "bad scroll"},
+        BadLine{"1 gamepad LeftX nan", "bad gamepad value"}));
 
 TEST(InputScriptFormat, EveryErrorIsListedAndAMissingFileIsOne) {
     auto result = InputScript::Parse("1 key W down\nbad\n2 key W up\n3 nope\n");

@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -185,6 +186,43 @@ TEST(ImagesTest, AJpegWithAnOversizedHuffmanTableIsRefusedUndecoded) {
         EXPECT_NE(decoded.error.find("Huffman"), std::string::npos) << decoded.error;
     }
     // The same file with its tables intact still decodes: the check lets real JPEGs through.
+    EXPECT_TRUE(Images::Decode(jpeg).Ok());
+}
+
+// The segments of a JPEG before its first scan, with `edit` deciding for each (by its marker
+// and its bytes) whether it stays; the scan and all after it are kept as they are.
+Bytes EditHeaderSegments(const Bytes& jpeg, const std::function<bool(std::uint8_t, Bytes&)>& edit) {
+    Bytes edited(jpeg.begin(), jpeg.begin() + 2);
+    std::size_t position = 2;
+    while (position + 4 <= jpeg.size() && jpeg[position + 1] != 0xDA) {
+        const std::size_t length = std::size_t(jpeg[position + 2]) << 8 | jpeg[position + 3];
+        Bytes segment(jpeg.begin() + long(position), jpeg.begin() + long(position + 2 + length));
+        if (edit(jpeg[position + 1], segment)) {
+            edited.insert(edited.end(), segment.begin(), segment.end());
+        }
+        position += 2 + length;
+    }
+    edited.insert(edited.end(), jpeg.begin() + long(position), jpeg.end());
+    return edited;
+}
+
+// Without its quantisation tables the decoder would dequantise with whatever memory held.
+TEST(ImagesTest, AJpegThatUsesAnUndefinedQuantisationTableIsRefusedUndecoded) {
+    const Bytes jpeg = Jpeg(16, 16, 3, RedAndBlue(16, 16));
+    const Bytes withoutTables =
+        EditHeaderSegments(jpeg, [](std::uint8_t marker, Bytes&) { return marker != 0xDB; });
+    const Bytes namingSlotThree = EditHeaderSegments(jpeg, [](std::uint8_t marker, Bytes& bytes) {
+        if (marker == 0xC0) {
+            bytes[4 + 8] = 3;  // after marker, length, precision, size, count, id and sampling
+        }
+        return true;
+    });
+    for (const Bytes& crafted : {withoutTables, namingSlotThree}) {
+        ReadResult<Image> decoded = Images::Decode(crafted);
+        EXPECT_EQ(decoded.status, ReadStatus::Damaged);
+        EXPECT_NE(decoded.error.find("quantisation table"), std::string::npos) << decoded.error;
+    }
+    EXPECT_LT(withoutTables.size(), jpeg.size()) << "the tables were there to remove";
     EXPECT_TRUE(Images::Decode(jpeg).Ok());
 }
 

@@ -227,7 +227,12 @@ INSTANTIATE_TEST_SUITE_P(Table, Utf8Test,
                                          Utf8Case{"a\xC3", U"a\uFFFD"},
                                          Utf8Case{"\xC0\xAF", U"\uFFFD\uFFFD"},
                                          Utf8Case{"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},
-                                         Utf8Case{"\xF0\x9F\x8F\x8D", U"\U0001F3CD"}));
+                                         Utf8Case{"\xF0\x9F\x8F\x8D", U"\U0001F3CD"},
+                                         // A real replacement character typed or pasted is
+                                         // one character, not three stray bytes.
+                                         Utf8Case{"ok\xEF\xBF\xBD", U"ok\uFFFD"},
+                                         Utf8Case{"\xEF\xBF\xBD\xEF\xBF\xBD", U"\uFFFD\uFFFD"},
+                                         Utf8Case{"\xBF\xEF\xBF\xBD", U"\uFFFD\uFFFD"}));
 
 class TextLayoutTest : public testing::Test {
 protected:

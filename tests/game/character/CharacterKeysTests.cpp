@@ -24,7 +24,8 @@ std::vector<KeyCode> KeysOf(const std::string& action) {
 TEST(CharacterKeys, TheHelpListsTheKeysTheCharacterReads) {
     testing_support::HeadlessWorld world;
     const auto* keys = engine::GameObject::Create("Keys")->AddComponent<game::CharacterKeys>();
-    EXPECT_EQ(KeysOf("on foot: crouch / roll"), (std::vector<KeyCode>{keys->CrouchKey, keys->RollKey}));
+    EXPECT_EQ(KeysOf("on foot: crouch / roll"),
+              (std::vector<KeyCode>{keys->CrouchKey, keys->RollKey}));
     EXPECT_EQ(KeysOf("on foot: sprint (hold) / walk or run"),
               (std::vector<KeyCode>{KeyCode::LeftShift, keys->RunKey}));
     EXPECT_EQ(KeysOf("on foot: jump, climb at a ledge"), std::vector<KeyCode>{KeyCode::Space});
@@ -34,8 +35,12 @@ TEST(CharacterKeys, TheHelpListsTheKeysTheCharacterReads) {
 // Walking, no key does two things: the walking rows, the view key and the
 // keys of the game itself are all different.
 TEST(CharacterKeys, WalkingKeysDoNotClash) {
-    std::vector<KeyCode> walking = {KeyCode::C, ControlsTable::kPauseKey, ControlsTable::kHelpKey,
-                                    ControlsTable::kTelemetryKey, KeyCode::F3, KeyCode::Equals,
+    std::vector<KeyCode> walking = {KeyCode::C,
+                                    ControlsTable::kPauseKey,
+                                    ControlsTable::kHelpKey,
+                                    ControlsTable::kTelemetryKey,
+                                    KeyCode::F3,
+                                    KeyCode::Equals,
                                     KeyCode::Minus};
     for (const game::ControlEntry& entry : ControlsTable::Entries()) {
         if (entry.action.starts_with("on foot")) {

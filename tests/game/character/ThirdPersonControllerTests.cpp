@@ -29,8 +29,8 @@ TEST(ThirdPersonController, ClampAngleWrapsOnceThenClamps) {
     constexpr float kLowest = std::numeric_limits<float>::lowest();
     constexpr float kHighest = std::numeric_limits<float>::max();
     const ClampCase cases[] = {
-        {10.0f, -30.0f, 70.0f, 10.0f},   {90.0f, -30.0f, 70.0f, 70.0f},
-        {-45.0f, -30.0f, 70.0f, -30.0f}, {-370.0f, kLowest, kHighest, -10.0f},
+        {10.0f, -30.0f, 70.0f, 10.0f},      {90.0f, -30.0f, 70.0f, 70.0f},
+        {-45.0f, -30.0f, 70.0f, -30.0f},    {-370.0f, kLowest, kHighest, -10.0f},
         {370.0f, kLowest, kHighest, 10.0f}, {-730.0f, kLowest, kHighest, -370.0f},
     };
     for (const ClampCase& entry : cases) {

@@ -2,6 +2,7 @@
 
 #include "game/sound/CarSFX.h"
 #include "game/sound/VehicleSFX.h"
+#include "game/vehicle/Wheel.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -40,6 +41,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, TyreVolume,
                                          TyreCase{"SkidOnTheSpot", 0.9f, 0.0f, 0.4f},
                                          TyreCase{"JustBelowSkid", 0.89f, 3.0f, 0.1f}),
                          [](const auto& info) { return std::string(info.param.label); });
+
+TEST(TyreSound, AStandingTyreSpinsButDoesNotSlide) {
+    game::Wheel wheel;
+    wheel.ForwardSlipNormalized = 0.2f;
+    wheel.SidewaysSlipNormalized = 6.0f;
+    wheel.SlipNormalized = 6.0f;
+    EXPECT_FLOAT_EQ(VehicleSFX::HeardSlip(wheel, 0.3f), 0.2f) << "standing";
+    EXPECT_FLOAT_EQ(VehicleSFX::HeardSlip(wheel, 5.0f), 6.0f) << "sliding";
+    wheel.ForwardSlipNormalized = 4.0f;
+    EXPECT_FLOAT_EQ(VehicleSFX::HeardSlip(wheel, 0.0f), 4.0f) << "a burnout on the spot";
+}
 
 TEST(TyreSound, AtFifteenMetresASecondItSettlesAtHalfVolume) {
     EXPECT_FLOAT_EQ(VehicleSFX::TyrePitch(0.5f), 0.95f);

@@ -127,6 +127,20 @@ TEST(EngineSoundBridge, StartAndStopPlayTheirClipsAndSwitchTheSound) {
     EXPECT_FLOAT_EQ(made.bridge->Enable->volume, 0.5f);
 }
 
+TEST(EngineSoundBridge, ThePlayerHearsAnEngineFoundRunningStart) {
+    SoundingCar made;
+    made.car->SetIsPlayerVehicle(true);
+    made.rig.Steps(3);
+    ASSERT_NE(made.bridge->Enable->clip, nullptr);
+    EXPECT_EQ(made.bridge->Enable->clip->name(), "start");
+}
+
+TEST(EngineSoundBridge, AnEngineFoundRunningInTrafficStartsUnheard) {
+    SoundingCar made;
+    made.rig.Steps(3);
+    EXPECT_EQ(made.bridge->Enable->clip, nullptr) << "no player in it to hear the key turn";
+}
+
 TEST(EngineSoundBridge, BackfirePicksEveryClipAlike) {
     SoundingCar made;
     made.bridge->BackFireClips = {Pop("a"), Pop("b"), Pop("c")};

@@ -1,5 +1,6 @@
-#include "engine/store/JpegHuffmanCheck.h"
+#include "engine/store/JpegTableCheck.h"
 
+#include <array>
 #include <cstddef>
 
 namespace engine {
@@ -10,8 +11,14 @@ constexpr std::uint8_t kStartOfImage = 0xD8;
 constexpr std::uint8_t kEndOfImage = 0xD9;
 constexpr std::uint8_t kStartOfScan = 0xDA;
 constexpr std::uint8_t kDefineHuffmanTables = 0xC4;
+constexpr std::uint8_t kDefineQuantisationTables = 0xDB;
+// The frame kinds the decoder reads: baseline, extended and progressive.
+constexpr std::uint8_t kFirstStartOfFrame = 0xC0;
+constexpr std::uint8_t kLastStartOfFrame = 0xC2;
 constexpr int kMaxSymbols = 256;
 constexpr int kCodeLengths = 16;
+constexpr int kQuantisationSlots = 4;
+constexpr int kQuantisationValues = 64;
 
 // The decoder reads zeros past the end of the data, and so does this walk.
 class ByteReader {
@@ -89,42 +96,96 @@ bool StopsTheDecoder(std::uint8_t marker) {
     return marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= kEndOfImage);
 }
 
+// Which quantisation slots the file has defined so far, and which its frame uses.
+struct QuantisationSlots {
+    std::array<bool, kQuantisationSlots> defined{};
+    std::array<bool, kQuantisationSlots> used{};
+
+    // A segment holds tables back to back, each a precision and slot byte and 64 values of one
+    // or two bytes. The decoder stops at a bad precision or slot.
+    void Define(const ByteReader& reader, std::size_t position, int remaining) {
+        while (remaining > 0) {
+            const std::uint8_t precisionAndSlot = reader.At(position);
+            const int precision = precisionAndSlot >> 4;
+            const int slot = precisionAndSlot & 15;
+            if (precision > 1 || slot >= kQuantisationSlots) {
+                return;
+            }
+            defined[static_cast<std::size_t>(slot)] = true;
+            const int size = 1 + kQuantisationValues * (precision + 1);
+            position += static_cast<std::size_t>(size);
+            remaining -= size;
+        }
+    }
+
+    // A frame header: precision, height, width, the component count and three bytes per
+    // component, the last of them its quantisation slot.
+    void Use(const ByteReader& reader, std::size_t position) {
+        const int components = reader.At(position + 5);
+        for (int i = 0; i < components; ++i) {
+            const int slot = reader.At(position + 6 + static_cast<std::size_t>(i) * 3 + 2);
+            if (slot < kQuantisationSlots) {
+                used[static_cast<std::size_t>(slot)] = true;
+            }
+        }
+    }
+
+    bool AllUsedDefined() const {
+        for (int slot = 0; slot < kQuantisationSlots; ++slot) {
+            if (used[static_cast<std::size_t>(slot)] && !defined[static_cast<std::size_t>(slot)]) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
 }  // namespace
 
-bool JpegHuffmanTablesFit(std::span<const std::uint8_t> bytes) {
+std::optional<std::string> JpegTableProblem(std::span<const std::uint8_t> bytes) {
     ByteReader reader(bytes);
     // The decoder only takes data that opens with a start-of-image marker, fill bytes allowed.
     if (reader.At(0) != kMarkerPrefix) {
-        return true;
+        return std::nullopt;
     }
     std::size_t position = reader.NextMarker(0);
     if (reader.At(position) != kStartOfImage) {
-        return true;
+        return std::nullopt;
     }
     ++position;
+    QuantisationSlots quantisation;
     while (position < reader.Size()) {
         position = reader.NextMarker(position);
         if (position >= reader.Size()) {
-            return true;
+            return std::nullopt;
         }
         std::uint8_t marker = reader.At(position++);
         if (StopsTheDecoder(marker)) {
-            return true;
+            return std::nullopt;
         }
         int length = reader.BigEndian16(position);
         if (marker == kDefineHuffmanTables &&
             !HuffmanSegmentFits(reader, position + 2, length - 2)) {
-            return false;
+            return "the JPEG declares a Huffman table of more than 256 symbols";
+        }
+        if (marker == kDefineQuantisationTables) {
+            quantisation.Define(reader, position + 2, length - 2);
+        }
+        if (marker >= kFirstStartOfFrame && marker <= kLastStartOfFrame) {
+            quantisation.Use(reader, position + 2);
+        }
+        if (marker == kStartOfScan && !quantisation.AllUsedDefined()) {
+            return "the JPEG uses a quantisation table it does not define";
         }
         if (length < 2) {
-            return true;
+            return std::nullopt;
         }
         position += static_cast<std::size_t>(length);
         if (marker == kStartOfScan) {
             position = reader.EndOfEntropyData(position);
         }
     }
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace engine
