@@ -6,6 +6,7 @@
 #include "content/scenes/PlayerVehicleSetup.h"
 #include "content/scenes/RideRig.h"
 #include "content/scenes/TestTrackDressing.h"
+#include "content/scenes/TestTrackRecovery.h"
 #include "content/scenes/TestTrackTunnel.h"
 #include "content/scenes/TestTrackYard.h"
 #include "content/scenes/TrackOnFoot.h"
@@ -171,6 +172,7 @@ void BuildTestTrackScene(engine::Scene&) {
     engine::Object::Instantiate(GroundDetectionTemplate());
     BuildGround();
     BuildBoundary();
+    BuildTestTrackRecovery();
     BuildStraight();
     BuildSkidPad();
     BuildSurfacePatches();

@@ -40,6 +40,12 @@ game::BikeWheel* BuildWheel(GameObject& root, game::BikeController& bike,
                                                                       .suspensionDistance = 0.16f,
                                                                       .spring = 22000,
                                                                       .damper = 2200});
+    // The guard stays with the body when the wheelie switches the body's box
+    // off: at the wheel's centre at rest, a third smaller than the tyre.
+    const engine::WheelCollider& collider = *object->GetComponent<engine::WheelCollider>();
+    WheelGuard(root, front ? "FrontGuard" : "RearGuard",
+               {0, -RestingWheelDrop(tuning, collider.suspensionDistance()), axle},
+               collider.radius() * tuning.Number("Wheels", "GuardShare", 0.65f, {0.1f, 1.0f}));
     auto* wheel = object->AddComponent<game::BikeWheel>();
     wheel->SteerPercent = front ? 1.0f : 0.0f;
     wheel->DriveWheel = !front;
@@ -84,6 +90,17 @@ void TuneBike(game::BikeController& bike, const VehicleTuning& tuning) {
     bike.StartEngineInAwake = true;
 }
 
+// How the body turns is tuning (kg m² about its own axes), not a by-product of
+// the colliders that keep it out of walls. Without it the colliders decide.
+void SetInertiaFromTuning(engine::Rigidbody& body, const VehicleTuning& tuning) {
+    constexpr game::TuningRange kInertia{0.01f, 1e5f};
+    // A field out of range reads as none: the colliders keep deciding.
+    const Vector3 inertia = tuning.Vector("Body", "InertiaTensor", Vector3(0.0f), kInertia);
+    if (inertia.x > 0.0f) {
+        body.SetInertiaTensor(inertia);
+    }
+}
+
 GameObject* Build(const char* name, const char* tuningFile) {
     const VehicleTuning tuning(tuningFile, "Two-wheeler");
 
@@ -92,6 +109,7 @@ GameObject* Build(const char* name, const char* tuningFile) {
     rigidbody->SetMass(tuning.Number("Body", "Mass", 190, kBodyMass));
     rigidbody->SetDrag(tuning.Number("Body", "Drag", 0.02f, kDrag));
     rigidbody->SetAngularDrag(tuning.Number("Body", "AngularDrag", 0.3f, kDrag));
+    SetInertiaFromTuning(*rigidbody, tuning);
     auto* box = root->AddComponent<engine::BoxCollider>();
     box->SetSize(tuning.Vector("Body", "ColliderSize", {0.34f, 0.42f, 1.5f}, kColliderSize));
     box->SetCenter(tuning.Vector("Body", "ColliderCenter", {0, 0.58f, 0}, kBodyOffset));

@@ -38,6 +38,12 @@ const Color kPanelColor{0.05f, 0.06f, 0.08f, 0.72f};
 const Color kHelpColor{0.05f, 0.06f, 0.08f, 0.92f};
 const Color kWellColor{0.2f, 0.22f, 0.27f, 0.9f};
 const Color kGaugeColor{0.2f, 0.75f, 0.95f, 1.0f};
+// Where on the gauge (Map) letting the wheelie button go and holding the
+// accelerator catches the front, and where the tail scrapes the road.
+const Vector2 kCatchZone{0.2f, 0.42f};
+const Vector2 kScrapeZone{0.58f, 1.0f};
+const Color kCatchColor{0.25f, 0.8f, 0.35f, 0.85f};
+const Color kScrapeColor{0.9f, 0.25f, 0.2f, 0.85f};
 const Color kDimLabelColor{0.75f, 0.78f, 0.84f, 1.0f};
 const Color kButtonLabelColor{0.1f, 0.08f, 0.05f, 1.0f};
 const Color kDimmerColor{0.0f, 0.0f, 0.0f, 0.55f};
@@ -69,10 +75,15 @@ struct HudBuilder : UiBuilder {
             Label("Speed", panel, {.offset = {-50, 45}, .size = {300, 80}}, "0 km/h", 56);
         hud.GearText = Label("Gear", panel, {.offset = {160, 40}, .size = {110, 110}}, "N", 72,
                              TextAnchor::MiddleCenter, kGaugeColor);
+        // The wheelie gauge's parts share one object, which two-wheelers alone show.
+        GameObject* wheelie = Element("Wheelie", panel, {.size = ride_hud::kReadoutSize});
+        hud.WheelieGauge = wheelie;
         hud.MapText =
-            Label("Map", panel, {.offset = {-95, -30}, .size = {210, 50}}, "Map 0.00", 34);
-        Panel("GaugeWell", panel, {.offset = {0, -70}, .size = {400, 22}}, kWellColor);
-        auto* gauge = Element("Gauge", panel, {.offset = {0, -70}, .size = {400, 22}})
+            Label("Map", wheelie, {.offset = {-75, -30}, .size = {250, 50}}, "Wheelie 0%", 34);
+        Panel("GaugeWell", wheelie, {.offset = {0, -70}, .size = {400, 22}}, kWellColor);
+        Zone(wheelie, "CatchZone", kCatchZone, kCatchColor);
+        Zone(wheelie, "ScrapeZone", kScrapeZone, kScrapeColor);
+        auto* gauge = Element("Gauge", wheelie, {.offset = {0, -70}, .size = {400, 14}})
                           ->AddComponent<engine::Image>();
         gauge->color = kGaugeColor;
         gauge->type = engine::ImageType::Filled;
@@ -80,6 +91,17 @@ struct HudBuilder : UiBuilder {
         gauge->SetFillAmount(0.0f);
         gauge->raycastTarget = false;
         hud.MapGauge = gauge;
+    }
+
+    // A band under the gauge's bar over the part `range` of Map covers.
+    void Zone(GameObject* parent, const char* name, Vector2 range, Color color) {
+        constexpr float kWidth = 400.0f;
+        const float left = (range.x - 0.5f) * kWidth;
+        const float width = (range.y - range.x) * kWidth;
+        engine::Image* band = Panel(name, parent,
+                                    {.offset = {left + width * 0.5f, -70}, .size = {width, 22}},
+                                    color);
+        band->raycastTarget = false;
     }
 
     void Hint(GameObject* root, game::RideHud& hud) {

@@ -4,6 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/PhysicMaterial.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 
 #include <utility>
@@ -24,6 +26,18 @@ engine::GameObject* Shape(engine::GameObject& parent, const char* name,
     engine::GameObject* shape = Child(parent, name, localPosition);
     shape->AddComponent<engine::MeshRenderer>(std::move(mesh), std::move(material));
     return shape;
+}
+
+engine::GameObject* WheelGuard(engine::GameObject& parent, const char* name,
+                               engine::Vector3 localPosition, float radius) {
+    engine::GameObject* guard = Child(parent, name, localPosition);
+    auto* ball = guard->AddComponent<engine::SphereCollider>();
+    ball->SetRadius(radius);
+    engine::PhysicMaterial slick;
+    slick.friction = 0.0f;
+    slick.frictionCombine = engine::PhysicMaterialCombine::Minimum;
+    ball->SetMaterial(slick);
+    return guard;
 }
 
 float RestingWheelDrop(const VehicleTuning& tuning, float travelFallback) {

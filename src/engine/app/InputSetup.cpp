@@ -17,6 +17,8 @@ namespace engine {
 bool InputSetup::Load(const ApplicationOptions& options, std::ostream& err) {
     mobile_ = options.mobile;
     recordPath_ = options.recordInput;
+    scene_ = options.scene;
+    vehicle_ = options.vehicle;
     script_.reset();
     if (options.inputScript.empty()) {
         return true;
@@ -39,8 +41,12 @@ bool InputSetup::Connect(Runtime& runtime, WindowBackend* window, uint64_t seed,
     input.SetMobile(mobile_);
     const RenderWorld& screen = runtime.Service<RenderWorld>();
     input.SetScreenSize(screen.screenWidth(), screen.screenHeight());
-    const std::string note = fmt::format("replay with --input-script {} --seed {}{}", recordPath_,
-                                         seed, mobile_ ? " --mobile" : "");
+    // Everything the ride depends on: the scene it was recorded in, the
+    // vehicle chosen, the seed and the phone simulation.
+    const std::string note =
+        fmt::format("replay with --scene {}{} --input-script {} --seed {}{}", scene_,
+                    vehicle_.empty() ? "" : " --vehicle " + vehicle_, recordPath_, seed,
+                    mobile_ ? " --mobile" : "");
     if (!recordPath_.empty() && !input.StartRecording(recordPath_, note)) {
         err << "empina: cannot write the input recording '" << recordPath_ << "'\n";
         return false;

@@ -37,6 +37,8 @@ public:
 private:
     std::optional<InputScript> script_;
     std::string recordPath_;
+    std::string scene_;
+    std::string vehicle_;
     bool mobile_ = false;
     WindowBackend* window_ = nullptr;
     EventHandle windowEvents_;

@@ -6,6 +6,7 @@
 #include "engine/physics/WheelCollider.h"
 #include "engine/physics/native/BulletMath.h"
 #include "engine/physics/native/PhysicsWorldNative.h"
+#include "engine/physics/native/SweptMotion.h"
 
 namespace engine {
 
@@ -41,6 +42,7 @@ void PhysicsWorld::Step(float deltaTime) {
     }
     self.world.stepSimulation(deltaTime, 0, deltaTime);
     for (Rigidbody* body : self.bodies) {
+        SweptMotion::Clamp(self, *body);
         body->FinishStep();
     }
     const std::vector<Joint*> joints = self.joints;

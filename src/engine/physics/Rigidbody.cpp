@@ -407,6 +407,7 @@ void Rigidbody::PrepareStep(float deltaTime) {
         body.setAngularVelocity(body.getAngularVelocity() / (1.0f + angularDrag_ * deltaTime));
     }
     native_->velocityBeforeStep = FromBullet(body.getLinearVelocity());
+    native_->poseBeforeStep = body.getWorldTransform();
 }
 
 void Rigidbody::SyncFromTransform() {

@@ -269,17 +269,44 @@ void WheelCollider::Simulate(PhysicsWorld::Native& world, float deltaTime) {
     QueryFilter filter;
     filter.layerMask = world.CollisionMaskOf(gameObject()->layer());
     filter.ignoredBody = body;
+    // The ray starts a tyre's radius above the mount, so a mount that a hard
+    // landing drove below the road still finds it (and the bump stop pushes
+    // it back out) instead of losing the ground.
+    const float lead = radius_;
     const float reach = suspensionDistance_ + radius_;
-    const bool touching =
-        WorldQueries(world).NearestRay(MountPoint(), -contact.up, reach, filter, contact.ground);
+    const bool touching = WorldQueries(world).NearestRay(
+        MountPoint() + contact.up * lead, -contact.up, lead + reach, filter, contact.ground);
     if (!touching) {
         grounded_ = false;
         compression_ = 0.0f;
         SpinFreely(deltaTime);
         return;
     }
+    contact.ground.distance -= lead;
     contact.groundBody = contact.ground.collider->attachedRigidbody();
     Roll(contact, *body, FromBullet(world.world.getGravity()), deltaTime);
+    // Nearer than a radius, the tyre is in the road past the suspension's travel.
+    if (const float overshoot = radius_ - contact.ground.distance; overshoot > 0.0f) {
+        PushMountOutOfGround(*body, overshoot, contact.up, deltaTime);
+    }
+}
+
+// The bump stop: past full compression the suspension is solid. The wheel's
+// point of the body leaves the road at the speed that clears the overshoot in
+// about kBumpStopSeconds, whatever it moved at before: it stops sinking at
+// once, and is not fired off the road.
+void WheelCollider::PushMountOutOfGround(Rigidbody& body, float overshoot, Vector3 up,
+                                         float deltaTime) {
+    constexpr float kBumpStopSeconds = 0.2f;
+    // The last millimetres are left at this speed (m/s), not ever more slowly.
+    constexpr float kLeavingSpeed = 0.3f;
+    const Vector3 mount = MountPoint();
+    const float rising = Dot(body.GetPointVelocity(mount), up);
+    const float wanted = overshoot / kBumpStopSeconds + kLeavingSpeed;
+    // The whole body meets a push at one point with this mass; several wheels
+    // pushing at once together move it a little less than each asks.
+    const float mass = PointMass(body, mount, up);
+    body.AddForceAtPosition(up * (mass * (wanted - rising) / deltaTime), mount);
 }
 
 float WheelCollider::ApplyBrake(float spin, float step) const {
@@ -296,7 +323,7 @@ void WheelCollider::SpinFreely(float deltaTime) {
 
 void WheelCollider::Roll(const Contact& contact, Rigidbody& body, Vector3 gravity,
                          float deltaTime) {
-    const float load = CompressSuspension(contact, gravity, deltaTime);
+    const float load = CompressSuspension(contact, body, gravity, deltaTime);
     const TyreFrame tyre = MeasureTyreFrame(contact, body);
     const Vector3 point = contact.ground.point;
 
@@ -329,16 +356,28 @@ void WheelCollider::Roll(const Contact& contact, Rigidbody& body, Vector3 gravit
 
 // The spring and damper's push along the suspension (N, never pulling), with
 // the compression brought to this step's contact.
-float WheelCollider::CompressSuspension(const Contact& contact, Vector3 gravity, float deltaTime) {
+float WheelCollider::CompressSuspension(const Contact& contact, const Rigidbody& body,
+                                        Vector3 gravity, float deltaTime) {
     const Vector3 up = contact.up;
-    const float previous = grounded_ ? compression_ : 0.0f;
+    const float previous = compression_;
     compression_ = std::clamp(suspensionDistance_ + radius_ - contact.ground.distance, 0.0f,
                               suspensionDistance_);
+    // On the first step on the ground the spring closes as fast as the mount
+    // comes down, not by its whole travel at once (a wheel that found the road
+    // with its mount already low would be fired off it).
+    const float closing = grounded_ ? (compression_ - previous) / deltaTime
+                                    : std::max(-Dot(body.GetPointVelocity(MountPoint()), up), 0.0f);
     grounded_ = true;
     const float gravityAlong = std::max(Dot(-gravity, up), 0.0f);
+    const float weight = sprungMass_ * gravityAlong;
+    // Past its travel (the tyre in the road) the spring is held by the bump
+    // stop, which then moves the body: the spring carries only the weight.
+    if (contact.ground.distance < radius_) {
+        return weight;
+    }
     const float rest = suspensionSpring_.targetPosition * suspensionDistance_;
-    return std::max(sprungMass_ * gravityAlong + suspensionSpring_.spring * (compression_ - rest) +
-                        suspensionSpring_.damper * (compression_ - previous) / deltaTime,
+    return std::max(weight + suspensionSpring_.spring * (compression_ - rest) +
+                        suspensionSpring_.damper * closing,
                     0.0f);
 }
 

@@ -119,7 +119,9 @@ private:
     };
 
     void Roll(const Contact& contact, Rigidbody& body, Vector3 gravity, float deltaTime);
-    float CompressSuspension(const Contact& contact, Vector3 gravity, float deltaTime);
+    float CompressSuspension(const Contact& contact, const Rigidbody& body, Vector3 gravity,
+                             float deltaTime);
+    void PushMountOutOfGround(Rigidbody& body, float overshoot, Vector3 up, float deltaTime);
     TyreFrame MeasureTyreFrame(const Contact& contact, const Rigidbody& body) const;
     float SideForce(const TyreFrame& tyre, float slipAngle, float load, float stopping) const;
     SpinResult SpinAgainstRoad(float along, float load, float side, TyrePeaks peaks,

@@ -18,6 +18,7 @@ constexpr std::uint8_t kLastStartOfFrame = 0xC2;
 constexpr int kMaxSymbols = 256;
 constexpr int kCodeLengths = 16;
 constexpr int kQuantisationSlots = 4;
+constexpr int kHuffmanSlots = 4;
 constexpr int kQuantisationValues = 64;
 
 // The decoder reads zeros past the end of the data, and so does this walk.
@@ -69,13 +70,17 @@ private:
     std::span<const std::uint8_t> bytes_;
 };
 
+// The Huffman tables defined so far, by class (DC, AC) and slot.
+using HuffmanSlots = std::array<bool, 2 * kHuffmanSlots>;
+
 // A segment holds tables back to back, each a class and slot byte, sixteen code-length counts
 // and then as many symbols as the counts add up to. The decoder stops at a bad class or slot
 // before building anything.
-bool HuffmanSegmentFits(const ByteReader& reader, std::size_t position, int remaining) {
+bool HuffmanSegmentFits(const ByteReader& reader, std::size_t position, int remaining,
+                        HuffmanSlots& defined) {
     while (remaining > 0) {
         std::uint8_t classAndSlot = reader.At(position);
-        if ((classAndSlot >> 4) > 1 || (classAndSlot & 15) > 3) {
+        if ((classAndSlot >> 4) > 1 || (classAndSlot & 15) >= kHuffmanSlots) {
             return true;
         }
         int symbols = 0;
@@ -85,8 +90,36 @@ bool HuffmanSegmentFits(const ByteReader& reader, std::size_t position, int rema
         if (symbols > kMaxSymbols) {
             return false;
         }
+        defined[static_cast<std::size_t>((classAndSlot >> 4) * kHuffmanSlots +
+                                         (classAndSlot & 15))] = true;
         position += 1 + kCodeLengths + static_cast<std::size_t>(symbols);
         remaining -= 1 + kCodeLengths + symbols;
+    }
+    return true;
+}
+
+// A scan header: the component count, per component its id and its DC and AC table slots,
+// then the first and last coefficient and the successive approximation bits. A scan of the
+// first DC pass decodes with the DC tables, a scan of AC coefficients with the AC tables;
+// either one that was never defined would be read from uninitialised memory.
+bool ScanTablesDefined(const ByteReader& reader, std::size_t position,
+                       const HuffmanSlots& defined) {
+    const int components = reader.At(position);
+    const std::size_t after = position + 1 + static_cast<std::size_t>(components) * 2;
+    const int firstCoefficient = reader.At(after);
+    const int lastCoefficient = reader.At(after + 1);
+    const bool refinesDc = firstCoefficient == 0 && (reader.At(after + 2) >> 4) != 0;
+    const bool usesDc = firstCoefficient == 0 && !refinesDc;
+    const bool usesAc = lastCoefficient > 0;
+    for (int i = 0; i < components; ++i) {
+        const int slots = reader.At(position + 2 + static_cast<std::size_t>(i) * 2);
+        const int dc = slots >> 4;
+        const int ac = slots & 15;
+        if ((usesDc && (dc >= kHuffmanSlots || !defined[static_cast<std::size_t>(dc)])) ||
+            (usesAc &&
+             (ac >= kHuffmanSlots || !defined[static_cast<std::size_t>(kHuffmanSlots + ac)]))) {
+            return false;
+        }
     }
     return true;
 }
@@ -154,6 +187,7 @@ std::optional<std::string> JpegTableProblem(std::span<const std::uint8_t> bytes)
     }
     ++position;
     QuantisationSlots quantisation;
+    HuffmanSlots huffman{};
     while (position < reader.Size()) {
         position = reader.NextMarker(position);
         if (position >= reader.Size()) {
@@ -165,7 +199,7 @@ std::optional<std::string> JpegTableProblem(std::span<const std::uint8_t> bytes)
         }
         int length = reader.BigEndian16(position);
         if (marker == kDefineHuffmanTables &&
-            !HuffmanSegmentFits(reader, position + 2, length - 2)) {
+            !HuffmanSegmentFits(reader, position + 2, length - 2, huffman)) {
             return "the JPEG declares a Huffman table of more than 256 symbols";
         }
         if (marker == kDefineQuantisationTables) {
@@ -176,6 +210,9 @@ std::optional<std::string> JpegTableProblem(std::span<const std::uint8_t> bytes)
         }
         if (marker == kStartOfScan && !quantisation.AllUsedDefined()) {
             return "the JPEG uses a quantisation table it does not define";
+        }
+        if (marker == kStartOfScan && !ScanTablesDefined(reader, position + 2, huffman)) {
+            return "the JPEG uses a Huffman table it does not define";
         }
         if (length < 2) {
             return std::nullopt;

@@ -99,6 +99,10 @@ void CarControllerInput::SetBrakeReverse(float value) {
     brakeReverse_ = wheelie->Zerinho ? 0.0f : value;
     wheelie->BrakeWheeli = value > 0.0f;
     wheelie->OnBrake = value > 0.0f && wheelie->Map > kOnBrakeMap;
+    // Braking ends a held wheelie, as the hand brake does.
+    if (value > 0.0f) {
+        wheelie->Stabilization = false;
+    }
     VehicleController* vehicle = Vehicle();
     if (value > 0.0f && wheelie->Gearbox && vehicle->CurrentSpeed() < kStandstillSpeed) {
         vehicle->Gearbox.AutomaticGearBox = true;
@@ -232,7 +236,9 @@ void CarControllerInput::BrakeWheeli(bool Wheeli) {
     if (!wheelie) {
         return;
     }
-    wheelie->BrakeWheeli = Wheeli && !(acceleration_ > 0.0f);
+    // The brake counts whatever the throttle does: held together, the front
+    // must still come down.
+    wheelie->BrakeWheeli = Wheeli;
     wheelie->LerpStart = 0.0f;
 }
 
@@ -368,7 +374,7 @@ void CarControllerInput::ReadSceneKeys() {
     if (Input::GetKeyDown(KeyCode::F3)) {
         scene->RestartScene();
     }
-    if (Input::GetKeyDown(KeyCode::N)) {
+    if (Input::GetKeyDown(kNextCarKey)) {
         scene->SetNextCar();
     }
     if (Input::GetKeyDown(KeyCode::Equals)) {

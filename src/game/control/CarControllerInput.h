@@ -31,6 +31,9 @@ public:
     static constexpr float kReleaseWindow = 0.3f;
     // The rider pose that gets no throttle.
     static constexpr int kNoThrottlePose = 9;
+    // Takes the player to the scene's next car. Not N: on a motorcycle N
+    // pushes the front down.
+    static constexpr engine::KeyCode kNextCarKey = engine::KeyCode::Tab;
 
     float HorizontalSpeeds = 10.0f;
     bool RotateCameraWithMousePressed = false;

@@ -1,5 +1,7 @@
 #include "game/feedback/ControlsTable.h"
 
+#include "game/control/CarControllerInput.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -36,7 +38,8 @@ std::vector<ControlEntry> MakeEntries() {
         Plain("restore the vehicle", {KeyCode::F2}, "—"),
         Plain("couple or uncouple a trailer", {KeyCode::T}, "pad up"),
         Plain("leave the vehicle", {KeyCode::F}, "X (west)"),
-        Plain("next car of the scene", {KeyCode::N}, "—"),
+        Plain("push the front down (motorcycle)", {KeyCode::N}, "—"),
+        Plain("next car of the scene", {CarControllerInput::kNextCarKey}, "—"),
         Plain("restart the scene", {KeyCode::F3}, "—"),
         Plain("game speed up / down", {KeyCode::Equals, KeyCode::Minus}, "—"),
         Hinted("pause", {ControlsTable::kPauseKey}, "Start", 1, "pause"),

@@ -2,7 +2,10 @@
 
 #include "game/feedback/ControlsTable.h"
 #include "game/feedback/PlayerCar.h"
+#include "game/vehicle/BikeController.h"
 #include "game/vehicle/CarController.h"
+
+#include "engine/core/GameObject.h"
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -20,6 +23,12 @@ void RideHud::Update() {
     const CarController* car = PlayerCar::Current();
     if (car == nullptr) {
         return;
+    }
+    if (engine::GameObject* gauge = WheelieGauge.get()) {
+        const bool twoWheeler = dynamic_cast<const BikeController*>(car) != nullptr;
+        if (gauge->activeSelf() != twoWheeler) {
+            gauge->SetActive(twoWheeler);
+        }
     }
     const RideReadout readout = RideReadout::From(*car);
     if (shown_ != readout) {

@@ -8,6 +8,7 @@
 #include <optional>
 
 namespace engine {
+class GameObject;
 class Image;
 class Text;
 }  // namespace engine
@@ -15,7 +16,8 @@ class Text;
 namespace game {
 
 // The heads-up text of a ride: the player's speed and gear, the wheelie gauge
-// (Map as a number and a bar) and a one-line hint of the main controls. It
+// (how far the wheelie is to its limit, as a percentage and a bar, shown on
+// two-wheelers only) and a one-line hint of the main controls. It
 // reads whichever car the player drives now and touches its labels only when
 // what they show changes, so unchanged text is not laid out again.
 class RideHud : public engine::Behaviour {
@@ -25,6 +27,8 @@ public:
     engine::Ref<engine::Text> MapText;
     // A filled image: its fill amount is Map.
     engine::Ref<engine::Image> MapGauge;
+    // The wheelie gauge with its label and zones: shown only on two-wheelers.
+    engine::Ref<engine::GameObject> WheelieGauge;
     engine::Ref<engine::Text> HintText;
 
     // What the labels show; nothing before the player had a car.

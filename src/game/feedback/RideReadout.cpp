@@ -51,7 +51,7 @@ std::string RideReadout::GearText() const {
 }
 
 std::string RideReadout::MapText() const {
-    return fmt::format("Map {}.{:02}", mapHundredths / 100, mapHundredths % 100);
+    return fmt::format("Wheelie {}%", mapHundredths);
 }
 
 float RideReadout::MapFill() const {

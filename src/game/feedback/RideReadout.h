@@ -23,6 +23,7 @@ struct RideReadout {
     std::string SpeedText() const;
     // "R", "N" or the gear's number.
     std::string GearText() const;
+    // The wheelie gauge's label: how far the wheelie is to its limit, in percent.
     std::string MapText() const;
     // The gauge's fill, 0..1.
     float MapFill() const;

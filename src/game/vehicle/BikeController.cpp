@@ -254,8 +254,8 @@ FrontGroundRay BikeController::CastUnderFront() {
     Wheelie.WheeliHit->SetLocalPosition(
         {LocalPosition.x, LocalPosition.y, Mathf::Lerp(z, z * Wheelie.UpHit, Wheelie.Map)});
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(Wheelie.WheeliHit->position(), engine::Vectors::down, hit,
-                                  Wheelie.SpeedWheeli)) {
+    if (!RaycastPastSelf(Wheelie.WheeliHit->position(), engine::Vectors::down,
+                         Wheelie.SpeedWheeli, hit)) {
         return {};
     }
     return {true, hit.distance};
@@ -290,7 +290,8 @@ void BikeController::MeasureGroundDistance() {
         return;
     }
     engine::RaycastHit hit;
-    if (engine::Physics::Raycast(front->transform().position(), -front->transform().up(), hit)) {
+    if (RaycastPastSelf(front->transform().position(), -front->transform().up(),
+                        engine::Physics::kInfinity, hit)) {
         distanceToGround = hit.distance - front->Radius();
     }
 }

@@ -459,7 +459,9 @@ void CarController::UpdateBrakes() {
 }
 
 float CarController::BrakeInputFor(Wheel& wheel) {
-    if (InHandBrake()) {
+    // A vehicle nobody drives (the player got out or moved on) holds itself
+    // with the hand brake instead of rolling on for hundreds of metres.
+    if (InHandBrake() || CarControl() == nullptr) {
         return kHandBrakeInput;
     }
     float input = currentBrake_;

@@ -2,11 +2,14 @@
 
 #include "game/common/B.h"
 #include "game/vehicle/Wheel.h"
+#include "game/vehicle/WorldLimits.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/MeshRenderer.h"
@@ -32,6 +35,7 @@ void VehicleController::Awake() {
         rb_->SetCenterOfMass(transform().InverseTransformPoint(COM->position()));
     }
     MeasureBounds();
+    recovery_.SetStart(transform().position(), transform().rotation());
 }
 
 void VehicleController::MeasureBounds() {
@@ -72,6 +76,37 @@ void VehicleController::MeasureBounds() {
 void VehicleController::FixedUpdate() {
     MeasureMotion();
     vehicleIsGrounded_ = AnyWheelGrounded();
+    TrackRecovery(engine::Time::deltaTime());
+}
+
+void VehicleController::TrackRecovery(float dt) {
+    if (!rb_) {
+        return;
+    }
+    const engine::Vector3 position = rb_->position();
+    if (!WorldLimits::Contains(position)) {
+        engine::Log::Info("[{}] left the world at ({:.1f}, {:.1f}, {:.1f}) and is put back", name(),
+                          position.x, position.y, position.z);
+        RestoreVehicle();
+        MeasureMotion();
+        vehicleIsGrounded_ = AnyWheelGrounded();
+        return;
+    }
+    recovery_.Track(position, rb_->rotation(), AllWheelsGrounded() && !Wheelie.InCrash, dt);
+}
+
+bool VehicleController::AllWheelsGrounded() const {
+    bool any = false;
+    for (const auto& wheel : Wheels) {
+        if (!wheel) {
+            continue;
+        }
+        if (!wheel->IsGrounded()) {
+            return false;
+        }
+        any = true;
+    }
+    return any;
 }
 
 void VehicleController::MeasureMotion() {
@@ -132,16 +167,55 @@ bool VehicleController::AnyBaseViewVisible() const {
     return false;
 }
 
+bool VehicleController::RaycastPastSelf(engine::Vector3 origin, engine::Vector3 direction,
+                                        float maxDistance, engine::RaycastHit& hit) const {
+    for (const engine::RaycastHit& candidate :
+         engine::Physics::RaycastAll(origin, direction, maxDistance)) {
+        if (!rb_ || candidate.rigidbody() != rb_.get()) {
+            hit = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool VehicleController::SolidGroundBelow() const {
+    engine::RaycastHit hit;
+    return rb_ && RaycastPastSelf(rb_->position() + engine::Vectors::up * kResetLift,
+                                  engine::Vectors::down, kGroundSearchDistance, hit) &&
+           WorldLimits::Contains(hit.point);
+}
+
 void VehicleController::ResetVehicle() {
+    // Lifted where it is, a vehicle that fell off the world would fall again.
+    if (!putBackAt_ && rb_ && !SolidGroundBelow()) {
+        putBackAt_ = recovery_.PlaceToReturnTo(rb_->position());
+    }
     BeforeResetVehicleAction.Invoke();
     if (rb_) {
-        rb_->SetVelocity(engine::Vectors::zero);
-        rb_->SetAngularVelocity(engine::Vectors::zero);
-        const float heading = engine::EulerAngles(rb_->rotation()).y;
-        rb_->SetPosition(rb_->position() + engine::Vectors::up * kResetLift);
-        rb_->SetRotation(engine::AngleAxis(heading, engine::Vectors::up));
+        if (putBackAt_) {
+            StandUpright(putBackAt_->position + engine::Vectors::up * putBackAt_->lift,
+                         putBackAt_->heading);
+        } else {
+            StandUpright(rb_->position() + engine::Vectors::up * kResetLift,
+                         engine::EulerAngles(rb_->rotation()).y);
+        }
     }
+    putBackAt_.reset();
+    recovery_.Interrupt();
     AfterResetVehicleAction.Invoke();
+}
+
+void VehicleController::RestoreVehicle() {
+    putBackAt_ = recovery_.PlaceToReturnTo(rb_ ? rb_->position() : transform().position());
+    ResetVehicle();
+}
+
+void VehicleController::StandUpright(engine::Vector3 position, float heading) {
+    rb_->SetVelocity(engine::Vectors::zero);
+    rb_->SetAngularVelocity(engine::Vectors::zero);
+    rb_->SetPosition(position);
+    rb_->SetRotation(engine::AngleAxis(heading, engine::Vectors::up));
 }
 
 void VehicleController::OnCollisionEnter(const engine::Collision& collision) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/vehicle/GearboxConfig.h"
+#include "game/vehicle/VehicleRecovery.h"
 #include "game/vehicle/wheelie/WheelieSetup.h"
 
 #include "engine/core/Behaviour.h"
@@ -9,11 +10,13 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace engine {
 class Collision;
+class RaycastHit;
 class MeshRenderer;
 class Rigidbody;
 class Transform;
@@ -32,6 +35,8 @@ public:
     static constexpr float kVisibilityCheckInterval = 0.5f;
     // How far a reset lifts the vehicle, in metres.
     static constexpr float kResetLift = 2.0f;
+    // How far a reset looks down for solid ground to stand the vehicle on (m).
+    static constexpr float kGroundSearchDistance = 100.0f;
 
     bool BoolUpPerson = false;
     bool RP = false;
@@ -85,9 +90,19 @@ public:
     // Whether any camera saw the vehicle's base renderers; asked at most every
     // half second, the cached answer in between.
     bool VehicleIsVisible();
+    // The nearest hit of a ray that is not a part of this vehicle (its own
+    // colliders lie under its wheels and front).
+    bool RaycastPastSelf(engine::Vector3 origin, engine::Vector3 direction, float maxDistance,
+                         engine::RaycastHit& hit) const;
 
+    // Stands the vehicle upright 2 m above where it is, with its heading; a
+    // vehicle with no solid ground below it is restored instead.
     virtual void ResetVehicle();
-    virtual void RestoreVehicle() {}
+    // A reset at the place the vehicle last stood safely on its wheels (else
+    // the nearest "Respawn" point, else where it started). A vehicle that
+    // leaves the world (WorldLimits) is restored by itself.
+    virtual void RestoreVehicle();
+    const VehicleRecovery& Recovery() const { return recovery_; }
 
     void Awake() override;
     void FixedUpdate() override;
@@ -97,6 +112,10 @@ public:
 private:
     void MeasureBounds();
     void MeasureMotion();
+    void TrackRecovery(float dt);
+    bool AllWheelsGrounded() const;
+    bool SolidGroundBelow() const;
+    void StandUpright(engine::Vector3 position, float heading);
     bool AnyWheelGrounded() const;
     bool AnyBaseViewVisible() const;
 
@@ -113,6 +132,8 @@ private:
     float lastCheckVisibleTime_ = 0.0f;
     bool visibilityChecked_ = false;
     bool vehicleIsVisible_ = false;
+    VehicleRecovery recovery_;
+    std::optional<VehiclePlace> putBackAt_;
 };
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "content/scenes/SceneList.h"
+#include "game/control/CarControllerInput.h"
 #include "game/camera/CameraController.h"
 #include "game/camera/VehicleCameraLink.h"
 #include "game/control/GameController.h"
@@ -45,7 +46,7 @@ public:
     }
 
     ~RiddenTrack() {
-        for (KeyCode key : {KeyCode::W, KeyCode::S, KeyCode::N, KeyCode::C}) {
+        for (KeyCode key : {KeyCode::W, KeyCode::S, game::CarControllerInput::kNextCarKey, KeyCode::C}) {
             Hold(key, false);
         }
         engine::Application::SetCurrentOptions({});
@@ -139,7 +140,7 @@ TEST(TestTrackCamera, NextCarMovesTheRigToTheNextVehicleAndToTheCar) {
     ASSERT_NE(first, nullptr);
     std::vector<game::CarController*> ridden{first};
     while (ridden.size() < 4 && dynamic_cast<game::BikeController*>(ridden.back()) != nullptr) {
-        track.Press(KeyCode::N);
+        track.Press(game::CarControllerInput::kNextCarKey);
         game::CarController* next = track.PlayerVehicle();
         ASSERT_NE(next, ridden.back()) << "each press selects another vehicle";
         track.Seconds(1.0);

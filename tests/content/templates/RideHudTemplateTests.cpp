@@ -1,6 +1,7 @@
 #include "content/scenes/SceneList.h"
 #include "content/templates/MotorcycleTemplate.h"
 #include "content/templates/RideHudTemplate.h"
+#include "game/control/CarControllerInput.h"
 #include "game/control/GameController.h"
 #include "game/feedback/PauseMenu.h"
 #include "game/feedback/PlayerCar.h"
@@ -105,7 +106,7 @@ TEST(RideHudOnTestTrack, ShowsTheMotorcycleRiddenAway) {
 TEST(RideHudOnTestTrack, TheReadoutFitsItsWidestValues) {
     RideTrack track;
     const std::pair<const char*, const char*> widest[] = {
-        {"Readout/Speed", "288 km/h"}, {"Readout/Gear", "R"}, {"Readout/Map", "Map 1.00"}};
+        {"Readout/Speed", "288 km/h"}, {"Readout/Gear", "R"}, {"Readout/Wheelie/Map", "Wheelie 100%"}};
     for (const auto& [path, text] : widest) {
         engine::GameObject* part = RideTrack::Part(path);
         ASSERT_NE(part, nullptr) << path;
@@ -122,7 +123,7 @@ TEST(RideHudOnTestTrack, FollowsThePlayerToTheNextVehicle) {
     game::CarController* first = game::PlayerCar::Current();
     ASSERT_NE(first, nullptr);
     first->Wheelie.Map = 0.0f;
-    track.Tap(KeyCode::N);
+    track.Tap(game::CarControllerInput::kNextCarKey);
     game::CarController* next = game::PlayerCar::Current();
     ASSERT_NE(next, nullptr);
     ASSERT_NE(next, first);

@@ -54,10 +54,10 @@ constexpr const char* kFirstRide = R"(0.5 key W down
 26.0 key W up
 26.5 key S down
 28.0 key S up
-29.0 key N down
-29.05 key N up
-30.0 key N down
-30.05 key N up
+29.0 key Tab down
+29.05 key Tab up
+30.0 key Tab down
+30.05 key Tab up
 31.0 key W down
 36.0 key D down
 37.0 key D up

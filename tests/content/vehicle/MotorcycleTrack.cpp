@@ -13,20 +13,21 @@ namespace content_tests {
 
 using engine::KeyCode;
 
-MotorcycleTrack::MotorcycleTrack(bool manualGearbox) {
+MotorcycleTrack::MotorcycleTrack(bool manualGearbox, const char* vehicle) {
     engine::ApplicationOptions options;
-    options.vehicle = "motorcycle";
+    options.vehicle = vehicle;
     engine::Application::SetCurrentOptions(options);
     content::RegisterScenes();
     world_.runtime().LoadFirstScene(engine::SceneManager::IndexOf("test-track"));
-    for (game::BikeController* candidate :
-         engine::Object::FindObjectsOfType<game::BikeController>()) {
+    for (game::CarController* candidate :
+         engine::Object::FindObjectsOfType<game::CarController>()) {
         if (candidate->IsPlayerVehicle()) {
-            bike = candidate;
+            player = candidate;
         }
     }
-    if (bike != nullptr && manualGearbox) {
-        bike->Gearbox.AutomaticGearBox = false;
+    bike = dynamic_cast<game::BikeController*>(player);
+    if (player != nullptr && manualGearbox) {
+        player->Gearbox.AutomaticGearBox = false;
     }
     world_.Step(1, kStep);
 }
@@ -61,15 +62,15 @@ void MotorcycleTrack::Tap(KeyCode key) {
 
 bool MotorcycleTrack::RideUpTo(float speed) {
     Press(KeyCode::W);
-    for (int step = 0; step < 1500 && bike->CurrentSpeed() < speed; ++step) {
+    for (int step = 0; step < 1500 && player->CurrentSpeed() < speed; ++step) {
         Seconds(kStep);
     }
     Release(KeyCode::W);
-    return bike->CurrentSpeed() >= speed;
+    return player->CurrentSpeed() >= speed;
 }
 
 void MotorcycleTrack::ShiftUpTo(int gear) {
-    for (int step = 0; step < 40 && bike->CurrentGear() < gear; ++step) {
+    for (int step = 0; step < 40 && player->CurrentGear() < gear; ++step) {
         Tap(KeyCode::LeftShift);
         Seconds(0.25);
     }

@@ -7,7 +7,8 @@
 
 namespace game {
 class BikeController;
-}
+class CarController;
+}  // namespace game
 
 namespace content_tests {
 
@@ -18,7 +19,8 @@ public:
     static constexpr double kStep = 0.02;
 
     // With `manualGearbox` the rider changes every gear, as the stored manual choice does.
-    explicit MotorcycleTrack(bool manualGearbox = false);
+    // `vehicle` names the one the player takes, as --vehicle does.
+    explicit MotorcycleTrack(bool manualGearbox = false, const char* vehicle = "motorcycle");
     ~MotorcycleTrack();
     MotorcycleTrack(const MotorcycleTrack&) = delete;
     MotorcycleTrack& operator=(const MotorcycleTrack&) = delete;
@@ -33,7 +35,8 @@ public:
     // With the manual gearbox: from neutral into `gear`, one gear change at a time.
     void ShiftUpTo(int gear);
 
-    // The player's motorcycle, or null when the scene has none.
+    // The player's vehicle, and the same as a motorcycle (null when it is none).
+    game::CarController* player = nullptr;
     game::BikeController* bike = nullptr;
 
 private:

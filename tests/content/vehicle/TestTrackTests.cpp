@@ -196,7 +196,7 @@ TEST(VehicleTestTrack, TelemetryFollowsThePlayerToTheNextCar) {
     testing_support::TempFolder folder;
     const std::string file = (folder / "run.csv").string();
     const std::string script = (folder / "next-car.script").string();
-    std::ofstream(script) << "0.3 key N down\n0.4 key N up\n";
+    std::ofstream(script) << "0.3 key Tab down\n0.4 key Tab up\n";
     const RunResult run =
         RunGame({"--headless", "--scene", "test-track", "--seconds", "1", "--vehicle", "motorcycle",
                  "--input-script", script, "--telemetry", file});

@@ -172,6 +172,7 @@ TEST_F(InputScriptRun, ARecordedRunReplaysFrameForFrame) {
     std::getline(recorded, header);
     std::getline(recorded, header);
     EXPECT_THAT(header, testing::HasSubstr("--seed 7 --mobile")) << "how to replay it";
+    EXPECT_THAT(header, testing::HasSubstr("replay with --scene 52 ")) << "in the scene it was in";
 
     testing::internal::CaptureStderr();
     Run({"--input-script", script, "--record-input", script}, &status);

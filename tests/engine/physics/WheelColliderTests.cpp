@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -232,6 +233,43 @@ TEST(FrictionCurveShape, RisesToTheExtremumWithZeroSlopeThereAndFallsMonotonical
         EXPECT_EQ(kCurve.Evaluate(s + 0.05f) > kCurve.Evaluate(s), rising) << "at slip " << s;
     }
 }
+
+}  // namespace
+}  // namespace physics_tests
+
+namespace physics_tests {
+namespace {
+
+// Mounts driven below the road, as a hard landing does when the body itself
+// cannot stop them: the wheels must still find the road and push back out.
+class SunkMounts : public testing::TestWithParam<float> {};
+
+TEST_P(SunkMounts, BumpStopPushesThemBackAboveTheRoad) {
+    WheelRig rig;
+    rig.Seconds(2.0);
+    // Only the wheels hold the body up: its box stays out of the ground.
+    rig.body->SetInertiaTensor(rig.body->inertiaTensor());
+    rig.body->GetComponent<BoxCollider>()->SetEnabled(false);
+    const float depth = GetParam();
+    Vector3 sunk = rig.body->transform().position();
+    sunk.y = -depth;
+    rig.body->transform().SetPosition(sunk);
+    rig.body->SetVelocity(Vector3(0, -3.0f, 0));
+    float highest = sunk.y;
+    for (int step = 0; step < 75; ++step) {
+        rig.Steps(1);
+        highest = std::max(highest, rig.body->transform().position().y);
+    }
+    const float rest = WheelRig::kRadius + 0.5f * rig.wheels.front()->suspensionDistance();
+    for (WheelCollider* wheel : rig.wheels) {
+        EXPECT_TRUE(wheel->isGrounded());
+        EXPECT_NEAR(wheel->transform().position().y, rest, 0.03f) << "back at its rest height";
+    }
+    EXPECT_LT(highest, rest + 0.1f) << "pushed out, not fired off the road";
+    EXPECT_LT(Magnitude(rig.body->velocity()), 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, SunkMounts, testing::Values(0.05f, 0.2f, 0.3f));
 
 }  // namespace
 }  // namespace physics_tests

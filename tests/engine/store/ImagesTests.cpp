@@ -226,6 +226,18 @@ TEST(ImagesTest, AJpegThatUsesAnUndefinedQuantisationTableIsRefusedUndecoded) {
     EXPECT_TRUE(Images::Decode(jpeg).Ok());
 }
 
+// Without a Huffman table a scan names, the decoder would index far outside its tables.
+TEST(ImagesTest, AJpegThatUsesAnUndefinedHuffmanTableIsRefusedUndecoded) {
+    const Bytes jpeg = Jpeg(16, 16, 3, RedAndBlue(16, 16));
+    const Bytes withoutTables =
+        EditHeaderSegments(jpeg, [](std::uint8_t marker, Bytes&) { return marker != 0xC4; });
+    EXPECT_LT(withoutTables.size(), jpeg.size()) << "the tables were there to remove";
+    ReadResult<Image> decoded = Images::Decode(withoutTables);
+    EXPECT_EQ(decoded.status, ReadStatus::Damaged);
+    EXPECT_NE(decoded.error.find("Huffman table it does not define"), std::string::npos)
+        << decoded.error;
+}
+
 // Patches the width and height in a PNG's header; the decoder does not check the checksum.
 Bytes WithClaimedSize(Bytes png, std::uint32_t width, std::uint32_t height) {
     for (int i = 0; i < 4; ++i) {

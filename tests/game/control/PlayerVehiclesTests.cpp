@@ -95,10 +95,10 @@ INSTANTIATE_TEST_SUITE_P(Cars, NextCar,
                          testing::Values(NextCarCase{1, 0, 0}, NextCarCase{3, 0, 1},
                                          NextCarCase{3, 1, 2}, NextCarCase{3, 2, 0}));
 
-TEST(NextCar, TheKeyNSelectsTheNextCar) {
+TEST(NextCar, TheNextCarKeySelectsTheNextCar) {
     Scene scene(2);
     GameController* controller = scene.Start();
-    ControlTestRig::Press(KeyCode::N);
+    ControlTestRig::Press(game::CarControllerInput::kNextCarKey);
     scene.rig.Steps(1);
     EXPECT_EQ(controller->PlayerCar1(), scene.cars[1]);
 }
@@ -319,9 +319,9 @@ TEST(NextCar, FromTheMotorcycleTheKeysDriveTheCar) {
     controller->SetPlayerCar1(bike);
     rig.Seconds(0.5f);
     ASSERT_EQ(PlayerController::Instance()->Vehicle(), bike);
-    ControlTestRig::Press(KeyCode::N);
+    ControlTestRig::Press(game::CarControllerInput::kNextCarKey);
     rig.Steps(1);
-    ControlTestRig::Release(KeyCode::N);
+    ControlTestRig::Release(game::CarControllerInput::kNextCarKey);
     ControlTestRig::Press(KeyCode::W);
     rig.Seconds(2.0f);
     EXPECT_EQ(car->CarControl(), ControlTestRig::InputOf(*PlayerController::Instance()));

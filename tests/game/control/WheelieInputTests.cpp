@@ -248,15 +248,26 @@ INSTANTIATE_TEST_SUITE_P(
                     BrakeCase{"Release", 0.0f, 0.5f, false, 0.0f, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(BrakeReturn, TheButtonBrakeReturnsOnlyWithoutThrottle) {
+// The brake lowers the front whatever else is held, the throttle too.
+TEST(BrakeReturn, TheButtonBrakeReturnsWithOrWithoutThrottle) {
     for (float throttle : {0.0f, 1.0f}) {
         WheelieRig r;
         r.input->SetAcceleration(throttle);
         r.wheelie.LerpStart = 0.5f;
         r.input->BrakeWheeli(true);
-        EXPECT_EQ(r.wheelie.BrakeWheeli, throttle == 0.0f);
+        EXPECT_TRUE(r.wheelie.BrakeWheeli) << "throttle " << throttle;
         EXPECT_FLOAT_EQ(r.wheelie.LerpStart, 0.0f);
     }
+}
+
+TEST(BrakeReturn, TheBrakePedalEndsAHeldWheelie) {
+    WheelieRig r;
+    r.wheelie.Map = 0.6f;
+    r.wheelie.Stabilization = true;
+    r.input->SetBrakeReverse(0.0f);
+    EXPECT_TRUE(r.wheelie.Stabilization) << "no brake, the hold stays";
+    r.input->SetBrakeReverse(0.5f);
+    EXPECT_FALSE(r.wheelie.Stabilization);
 }
 
 TEST(BrakeReturn, BrakingAtAStandstillHandsAManualWheelieGearboxBack) {

@@ -41,7 +41,9 @@ TEST(ControlsTable, ListsTheKeysTheVehicleInputReads) {
         {"couple or uncouple a trailer", {input->ConnectTrailerKey}},
         {"leave the vehicle", {input->EnterExitKey}},
         // The scene keys the vehicle input reads for the vehicle scene.
-        {"next car of the scene", {KeyCode::N}},
+        {"next car of the scene", {KeyCode::Tab}},
+        // The motorcycle's own key; no other action shares it.
+        {"push the front down (motorcycle)", {KeyCode::N}},
         {"restart the scene", {KeyCode::F3}},
         {"game speed up / down", {KeyCode::Equals, KeyCode::Minus}},
     };

@@ -76,7 +76,7 @@ TEST(PauseMenu, NothingMovesAndNoKeyActsBehindThePanel) {
     scene.Tap(KeyCode::Escape);
     const engine::Vector3 held = car->transform().position();
 
-    scene.Tap(KeyCode::N);
+    scene.Tap(game::CarControllerInput::kNextCarKey);
     scene.Tap(KeyCode::Equals);
     scene.Frames(30);
     EXPECT_EQ(car->transform().position(), held);
@@ -86,7 +86,7 @@ TEST(PauseMenu, NothingMovesAndNoKeyActsBehindThePanel) {
     scene.Tap(KeyCode::Escape);
     scene.Frames(5);
     EXPECT_GT(car->transform().position().z, held.z + 0.1f) << "the car rolls on";
-    scene.Tap(KeyCode::N);
+    scene.Tap(game::CarControllerInput::kNextCarKey);
     EXPECT_EQ(scene.controller()->PlayerCar1(), scene.car(1));
 }
 

@@ -52,7 +52,7 @@ TEST(RideHud, ShowsThePlayersSpeedGearAndMap) {
     ASSERT_GT(car->SpeedInHour(), 40.0f);
     EXPECT_EQ(hud.speed->text, KmhText(*car));
     EXPECT_EQ(hud.gear->text, car->CurrentGear() == 0 ? "N" : std::to_string(car->CurrentGear()));
-    EXPECT_EQ(hud.map->text, "Map 0.37");
+    EXPECT_EQ(hud.map->text, "Wheelie 37%");
     EXPECT_FLOAT_EQ(hud.gauge->fillAmount(), 0.37f);
     EXPECT_EQ(hud.hint->text, game::ControlsTable::HintLine());
 }
@@ -64,14 +64,14 @@ TEST(RideHud, FollowsThePlayerIntoTheNextCar) {
     scene.car(1)->Wheelie.Map = 0.8f;
     scene.Frames(2);
     ASSERT_NE(hud.speed->text, "0 km/h");
-    ASSERT_EQ(hud.map->text, "Map 0.00");
+    ASSERT_EQ(hud.map->text, "Wheelie 0%");
 
     scene.controller()->SetNextCar();
     scene.Frames(1);
     ASSERT_TRUE(scene.car(1)->IsPlayerVehicle());
     EXPECT_GT(scene.car(0)->SpeedInHour(), 40.0f) << "the first car still rolls";
     EXPECT_EQ(hud.speed->text, "0 km/h");
-    EXPECT_EQ(hud.map->text, "Map 0.80");
+    EXPECT_EQ(hud.map->text, "Wheelie 80%");
     EXPECT_FLOAT_EQ(hud.gauge->fillAmount(), 0.8f);
 }
 
@@ -80,7 +80,7 @@ TEST(RideHud, LeavesUnchangedLabelsAlone) {
     Hud hud;
     scene.car(0)->Wheelie.Map = 0.5f;
     scene.Frames(2);
-    ASSERT_EQ(hud.map->text, "Map 0.50");
+    ASSERT_EQ(hud.map->text, "Wheelie 50%");
     // A label the HUD rewrote every frame would lose these marks.
     hud.speed->text = "speed mark";
     hud.map->text = "map mark";
@@ -89,7 +89,7 @@ TEST(RideHud, LeavesUnchangedLabelsAlone) {
     EXPECT_EQ(hud.map->text, "map mark");
     scene.car(0)->Wheelie.Map = 0.6f;
     scene.Frames(1);
-    EXPECT_EQ(hud.map->text, "Map 0.60");
+    EXPECT_EQ(hud.map->text, "Wheelie 60%");
     EXPECT_EQ(hud.speed->text, "speed mark") << "only the label that changed is written";
 }
 
@@ -109,7 +109,7 @@ TEST(RideHud, MissingLabelsAreSkipped) {
     hud->MapText = map;
     scene.car(0)->Wheelie.Map = 0.25f;
     scene.Frames(2);
-    EXPECT_EQ(map->text, "Map 0.25");
+    EXPECT_EQ(map->text, "Wheelie 25%");
     ASSERT_TRUE(hud->shown().has_value());
     EXPECT_EQ(hud->shown()->mapHundredths, 25);
 }

@@ -51,6 +51,8 @@ struct BodyNative {
     Vector3 syncedPosition{0.0f};
     Quaternion syncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 velocityBeforeStep{0.0f};
+    // Where Bullet's body (at the centre of mass) stood before the step.
+    btTransform poseBeforeStep = btTransform::getIdentity();
     int layer = 0;
 };
 

@@ -108,18 +108,19 @@ public:
         m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
     }
 
-    // A plain box is met here, exactly and at once, instead of by Bullet's
-    // iterative cast (the wheels' rays meet floors and kerbs every step).
+    // Plain boxes are left to MeasureBoxes: Bullet's iterative cast misses a
+    // ray that starts close to a large box's face (a wheel whose mount sank
+    // to the road's surface).
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         if (!PassesBroadphase(proxy, filter_)) {
             return false;
         }
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (object->getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) {
-            return true;
+        if (object->getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+            plainBoxes_.push_back(object);
+            return false;
         }
-        const_cast<RayCollector*>(this)->MeetBox(*object);
-        return false;
+        return true;
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
@@ -137,36 +138,46 @@ public:
         ExactBoxHit(*result.m_collisionObject, ChildIndexOf(result.m_localShapeInfo),
                     ToBullet(origin_), ToBullet(origin_ + direction_ * length_),
                     result.m_hitFraction, normal);
+        Record(collider, *result.m_collisionObject, result.m_hitFraction, normal);
+        return m_closestHitFraction;
+    }
+
+    // The plain boxes the ray's path crossed, measured slab by slab.
+    void MeasureBoxes() {
+        for (const btCollisionObject* object : plainBoxes_) {
+            Collider* collider = WorldQueries::Resolve(object, -1);
+            btScalar fraction = 1;
+            btVector3 normal(0, 1, 0);
+            if (collider == nullptr || !filter_.Accepts(*collider) ||
+                !ExactBoxHit(*object, -1, ToBullet(origin_),
+                             ToBullet(origin_ + direction_ * length_), fraction, normal)) {
+                continue;
+            }
+            Record(collider, *object, fraction, normal);
+        }
+    }
+
+private:
+    void Record(Collider* collider, const btCollisionObject& object, btScalar fraction,
+                const btVector3& normal) {
         QueryHit hit;
         hit.collider = collider;
-        hit.distance = static_cast<float>(result.m_hitFraction) * length_;
+        hit.distance = static_cast<float>(fraction) * length_;
         hit.point = origin_ + direction_ * hit.distance;
         hit.normal = Normalized(FromBullet(normal));
         if (!nearestOnly_) {
             hits_.push_back(hit);
-            return m_closestHitFraction;
+            return;
         }
         if (hits_.empty()) {
             hits_.push_back(hit);
         } else if (hit.distance < hits_.front().distance) {
             hits_.front() = hit;
-        }
-        m_collisionObject = result.m_collisionObject;
-        m_closestHitFraction = result.m_hitFraction;
-        return result.m_hitFraction;
-    }
-
-private:
-    void MeetBox(const btCollisionObject& object) {
-        btScalar fraction = 1;
-        btVector3 normal(0, 0, 0);
-        if (!ExactBoxHit(object, -1, ToBullet(origin_), ToBullet(origin_ + direction_ * length_),
-                         fraction, normal) ||
-            fraction > m_closestHitFraction) {
+        } else {
             return;
         }
-        btCollisionWorld::LocalRayResult result(&object, nullptr, normal, fraction);
-        addSingleResult(result, true);
+        m_collisionObject = &object;
+        m_closestHitFraction = fraction;
     }
 
     Vector3 origin_;
@@ -175,6 +186,7 @@ private:
     const QueryFilter& filter_;
     bool nearestOnly_;
     std::vector<QueryHit>& hits_;
+    mutable std::vector<const btCollisionObject*> plainBoxes_;
 };
 
 class SweepCollector : public btCollisionWorld::ConvexResultCallback {
@@ -264,6 +276,9 @@ bool QueryFilter::Accepts(const Collider& collider) const {
     if (ignoredBody != nullptr && collider.attachedRigidbody() == ignoredBody) {
         return false;
     }
+    if (staticOnly && (collider.attachedRigidbody() != nullptr || collider.MovesWithoutRigidbody())) {
+        return false;
+    }
     return LayerMask::Contains(layerMask, collider.gameObject()->layer());
 }
 
@@ -300,6 +315,7 @@ void WorldQueries::Ray(Vector3 origin, Vector3 direction, float maxDistance,
     const size_t firstNew = hits.size();
     RayCollector collector(origin, unit, length, filter, nearestOnly, hits);
     native_.world.rayTest(ToBullet(origin), ToBullet(end), collector);
+    collector.MeasureBoxes();
     std::sort(hits.begin() + static_cast<std::ptrdiff_t>(firstNew), hits.end(),
               [](const QueryHit& a, const QueryHit& b) { return a.distance < b.distance; });
 }

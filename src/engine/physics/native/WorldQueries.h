@@ -26,6 +26,8 @@ struct QueryFilter {
     const Rigidbody* ignoredBody = nullptr;
     // This collider is skipped (a character controller ignores itself).
     const Collider* ignoredCollider = nullptr;
+    // Only colliders that never move (no body, not moved by hand) are found.
+    bool staticOnly = false;
 
     bool Accepts(const Collider& collider) const;
 };

@@ -1,6 +1,7 @@
 #include "game/vehicle/wheelie/WheelieLift.h"
 
 #include "game/vehicle/wheelie/WheelieLimits.h"
+#include "game/vehicle/wheelie/WheelieReturn.h"
 #include "game/vehicle/wheelie/WheelieSetup.h"
 #include "game/vehicle/wheelie/WheelieStepInputs.h"
 #include "game/vehicle/wheelie/WheelieWork.h"
@@ -61,7 +62,7 @@ void WheelieLift::Step(WheelieSetup& wheelie, WheelieWork& work, ExhaustShot& ex
         return;
     }
     FireExhaust(wheelie, exhaust, in.dt);
-    if (!in.engineOn || wheelie.Raspagem) {
+    if (!in.engineOn || wheelie.Raspagem || WheelieReturn::IsBraking(wheelie, in)) {
         NoLift(wheelie, work, in, com);
     } else if (in.speed > kLiftMinSpeed) {
         Lift(wheelie, in, com);

@@ -83,13 +83,19 @@ void WheelieReturn::Natural(WheelieSetup& wheelie, WheelieWork& work, const Whee
     }
 }
 
+// Braking always brings the front down, whatever else is held: neither the
+// hold nor a held wheelie button keeps it up against the brake.
 bool WheelieReturn::ShouldBrakeDown(const WheelieSetup& wheelie, const WheelieStepInputs& in) {
-    if (!in.engineOn || wheelie.Stabilization) {
+    if (!in.engineOn) {
         return false;
     }
-    const bool braking = (in.brakeKey || wheelie.BrakeWheeli) && !wheelie.ButtonWheeli &&
-                         wheelie.MapAngle > kBrakeDownMapAngle;
+    const bool braking =
+        IsBraking(wheelie, in) && wheelie.MapAngle > kBrakeDownMapAngle;
     return braking || wheelie.Retornar;
+}
+
+bool WheelieReturn::IsBraking(const WheelieSetup& wheelie, const WheelieStepInputs& in) {
+    return in.brakeKey || wheelie.BrakeWheeli;
 }
 
 void WheelieReturn::Braking(WheelieSetup& wheelie, const WheelieStepInputs& in,

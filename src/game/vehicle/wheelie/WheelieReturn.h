@@ -20,6 +20,8 @@ public:
     // The braking and forced return, and the ground ray's length easing back.
     static void Braking(WheelieSetup& wheelie, const WheelieStepInputs& in,
                         const WheelieComFactors& com);
+    // The rider brakes (pedal or key): the lift and the hold give way to it.
+    static bool IsBraking(const WheelieSetup& wheelie, const WheelieStepInputs& in);
 
 private:
     static void UpdateReturnRamp(const WheelieSetup& wheelie, WheelieWork& work, float dt);
