@@ -23,7 +23,7 @@ constexpr float kPi = std::numbers::pi_v<float>;
 // Below this speed the slip ratio's denominator stops shrinking.
 constexpr float kSlipSpeedFloor = 0.1f;
 // The largest spin sub-step as a share of the road's time constant on the spin.
-constexpr float kSpinStepOfTimeConstant = 0.5f;
+constexpr float kSpinStepOfTimeConstant = 0.15f;
 
 float SignOf(float value) {
     return value > 0.0f ? 1.0f : (value < 0.0f ? -1.0f : 0.0f);
