@@ -17,7 +17,7 @@ using engine::Vector3;
 
 namespace {
 
-constexpr int kRoundSegments = 20;
+constexpr int kRoundSegments = 16;
 // Lathed shapes stand on y; a wheel's axle runs along x.
 const engine::Quaternion kAxleAlongX = engine::Euler(0.0f, 0.0f, 90.0f);
 
@@ -26,7 +26,7 @@ const engine::Quaternion kAxleAlongX = engine::Euler(0.0f, 0.0f, 90.0f);
 std::vector<Vector2> TyreSection(float radius, float width, float rimRadius) {
     const float half = width * 0.5f;
     const float shoulder = std::min(half, (radius - rimRadius) * 0.6f);
-    constexpr int kShoulderSteps = 3;
+    constexpr int kShoulderSteps = 2;
     std::vector<Vector2> side{{rimRadius, -half * 0.85f}};
     for (int i = 0; i <= kShoulderSteps; ++i) {
         const float angle = 1.5707964f * static_cast<float>(i) / kShoulderSteps;

@@ -9,6 +9,7 @@
 #include "content/city/CityPropMeshes.h"
 #include "content/city/CityRoot.h"
 #include "content/city/CityStaticGeometry.h"
+#include "game/sound/TunnelReverbZone.h"
 #include "game/vehicle/ObjectGroundEntity.h"
 
 #include "engine/audio/ReverbZone.h"
@@ -337,9 +338,18 @@ private:
         const Vector2 centre = tunnel.area.Center();
         object->transform().SetPosition({centre.x, 0.5f * tunnel.height, centre.y});
         auto* reverb = object->AddComponent<engine::ReverbZone>();
+        reverb->preset = engine::ReverbPreset::Tunnel;
         const float half = 0.5f * std::max(tunnel.area.Size().x, tunnel.area.Size().y);
         reverb->minDistance = half;
         reverb->maxDistance = half + 8.0f;
+        // Off until the player passes a mouth's "On" trigger.
+        reverb->SetEnabled(false);
+        for (engine::Transform* mouth : Group("TunnelReverb")->transform().children()) {
+            if (mouth->gameObject()->GetComponent<engine::BoxCollider>() != nullptr) {
+                mouth->gameObject()->AddComponent<game::TunnelReverbZone>()->AudioReverbZone =
+                    reverb;
+            }
+        }
     }
 
     void BuildPoliceGraph() {

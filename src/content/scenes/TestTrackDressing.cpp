@@ -22,11 +22,10 @@ using engine::GameObject;
 using engine::Vector3;
 
 constexpr float kKerbWidth = 0.5f;
-constexpr float kKerbHeight = 0.03f;
+// Kerbs are paint-thin strips casting no shadow, so a whole straight of them
+// costs the renderer two triangles a side; each block is this long.
+constexpr float kKerbHeight = 0.012f;
 constexpr float kKerbPiece = 2.0f;
-// Kerbs are built in lengths of this many metres, so the camera leaves out
-// what it does not see.
-constexpr float kKerbLength = 50.0f;
 constexpr float kFieldSize = 6000.0f;
 constexpr float kFieldDepth = 0.05f;
 
@@ -34,22 +33,20 @@ GameObject* Root(const char* name) { return GameObject::Create(name); }
 
 void BuildKerbs(const StraightLayout& straight) {
     GameObject* kerbs = Root("Kerbs");
-    const auto red = ArtMaterials::Matte(palette::kSignalRed);
-    const auto white = ArtMaterials::Matte(palette::kPaintWhite);
-    const auto piece = ProceduralMeshes::Box({kKerbWidth, kKerbHeight, kKerbPiece});
-    for (float from = 0.0f; from < straight.length; from += kKerbLength) {
-        ModelBuilder length;
-        for (float side : {-1.0f, 1.0f}) {
-            const float x = side * (straight.width * 0.5f + kKerbWidth * 0.5f);
-            for (float along = 0.0f; along < kKerbLength && from + along < straight.length;
-                 along += kKerbPiece) {
-                const bool redPiece = static_cast<int>((from + along) / kKerbPiece) % 2 == 0;
-                length.Add(*piece, redPiece ? red : white,
-                           {.position = {x, kKerbHeight * 0.5f,
-                                         straight.startZ + from + along + kKerbPiece * 0.5f}});
-            }
-        }
-        length.Attach(*kerbs, "Kerb", *kerbs, {.reach = 0.1f, .strength = 0.0f});
+    // One strip a side, its red and white blocks painted by a two-cell checker
+    // stretched so that one column of it runs along the strip.
+    auto stripes = std::make_shared<engine::Material>(*ArtMaterials::Matte(engine::Colors::white));
+    stripes->SetMainTexture(
+        ProceduralTextures::Checker(64, 2, palette::kSignalRed, palette::kPaintWhite));
+    stripes->SetTextureScale("_MainTex", {0.5f, straight.length / (2.0f * kKerbPiece)});
+    for (float side : {-1.0f, 1.0f}) {
+        GameObject* strip = GameObject::Create("Kerb");
+        strip->transform().SetParent(&kerbs->transform(), false);
+        strip->transform().SetPosition({side * (straight.width * 0.5f + kKerbWidth * 0.5f),
+                                        kKerbHeight, straight.startZ + straight.length * 0.5f});
+        auto* renderer = strip->AddComponent<engine::MeshRenderer>(
+            ProceduralMeshes::Plane(kKerbWidth, straight.length), stripes);
+        renderer->shadowCastingMode = engine::ShadowCastingMode::Off;
     }
 }
 
@@ -67,7 +64,7 @@ void BuildDistanceBoards(const StraightLayout& straight) {
             const float x = side * (straight.width * 0.5f + 2.5f);
             ModelBuilder board({.position = {x, 0, z}});
             for (float offset : {-0.45f, 0.45f}) {
-                board.AddTube({x + offset, 0, z}, {x + offset, 1.2f, z}, 0.04f, post, 8);
+                board.AddTube({x + offset, 0, z}, {x + offset, 1.2f, z}, 0.04f, post, 6);
             }
             board.Add(*ProceduralMeshes::BevelledBox({1.2f, 0.9f, 0.06f}, 0.02f), face,
                       {.position = {x, 1.55f, z}});
@@ -88,9 +85,9 @@ void AddCone(ModelBuilder& cones, Vector3 at) {
               {.position = at + Vector3(0, 0.015f, 0)});
     cones.Add(*ProceduralMeshes::Lathe({{0.14f, 0.03f}, {0.10f, 0.30f}, {0.10f, 0.30f},
                                         {0.075f, 0.30f}, {0.02f, 0.62f}, {0.0f, 0.62f}},
-                                       12),
+                                       8),
               ArtMaterials::Plastic(palette::kSafetyOrange), {.position = at});
-    cones.Add(*ProceduralMeshes::Lathe({{0.101f, 0.30f}, {0.07f, 0.42f}}, 12),
+    cones.Add(*ProceduralMeshes::Lathe({{0.101f, 0.30f}, {0.07f, 0.42f}}, 8),
               ArtMaterials::Plastic(palette::kPaintWhite), {.position = at});
 }
 
@@ -115,13 +112,9 @@ void BuildCones(const StraightLayout& straight) {
 void BuildFields() {
     GameObject* field = Root("Fields");
     field->transform().SetPosition({0, -kFieldDepth, 0});
-    auto grass = ArtMaterials::Matte(palette::kGrass);
-    auto material = std::make_shared<engine::Material>(*grass);
-    material->SetMainTexture(ProceduralTextures::Noise(256, 16, 5, {0.78f, 0.86f, 0.70f, 1},
-                                                       {1.0f, 1.0f, 0.9f, 1}));
-    material->SetTextureScale("_MainTex", {400.0f, 400.0f});
+    // One colour: far off and under the haze, grain would only shimmer.
     auto* renderer = field->AddComponent<engine::MeshRenderer>(
-        ProceduralMeshes::Plane(kFieldSize, kFieldSize), material);
+        ProceduralMeshes::Plane(kFieldSize, kFieldSize), ArtMaterials::Matte(palette::kGrass));
     renderer->shadowCastingMode = engine::ShadowCastingMode::Off;
     renderer->receiveShadows = false;
 }

@@ -23,14 +23,15 @@ void CarModel::Build(engine::GameObject& root, const CarLook& look) {
     engine::GameObject* model = Child(root, "Model", {0, 0, 0});
     CarArt::Body(look).Attach(*model, "Body");
     for (float side : {-1.0f, 1.0f}) {
-        CarArt::HeadLamp(look, side).Attach(*model, "Headlight");
-        CarArt::TailLamp(look, side).Attach(*model, "TailLight");
+        CastNoShadow(*CarArt::HeadLamp(look, side).Attach(*model, "Headlight"));
+        CastNoShadow(*CarArt::TailLamp(look, side).Attach(*model, "TailLight"));
     }
     CarArt::Door(look, -1.0f).Attach(*model, "LeftDoor");
     CarArt::Door(look, 1.0f).Attach(*model, "RightDoor");
-    CarArt::SteeringWheel(look).Attach(*model, "SteeringWheel");
-    CarArt::Needle(look, -1.0f).Attach(*model, "SpeedNeedle");
-    CarArt::Needle(look, 1.0f).Attach(*model, "RpmNeedle");
+    // Inside the cabin, in its shadow already.
+    CastNoShadow(*CarArt::SteeringWheel(look).Attach(*model, "SteeringWheel"));
+    CastNoShadow(*CarArt::Needle(look, -1.0f).Attach(*model, "SpeedNeedle"));
+    CastNoShadow(*CarArt::Needle(look, 1.0f).Attach(*model, "RpmNeedle"));
 }
 
 void CarModel::AttachWheel(engine::GameObject& view, const CarLook& look, float side) {

@@ -28,6 +28,12 @@ engine::GameObject* Shape(engine::GameObject& parent, const char* name,
     return shape;
 }
 
+void CastNoShadow(engine::GameObject& part) {
+    if (auto* renderer = part.GetComponent<engine::MeshRenderer>()) {
+        renderer->shadowCastingMode = engine::ShadowCastingMode::Off;
+    }
+}
+
 engine::GameObject* WheelGuard(engine::GameObject& parent, const char* name,
                                engine::Vector3 localPosition, float radius) {
     engine::GameObject* guard = Child(parent, name, localPosition);

@@ -23,6 +23,10 @@ engine::GameObject* Shape(engine::GameObject& parent, const char* name,
                           engine::Vector3 localPosition, std::shared_ptr<engine::Mesh> mesh,
                           std::shared_ptr<engine::Material> material);
 
+// Leaves a small part out of the shadow pass: its shadow would not show and
+// would cost the renderer its triangles a second time.
+void CastNoShadow(engine::GameObject& part);
+
 // A frictionless solid ball at a wheel, `radius` smaller than the tyre: the
 // wheel is a ray and feels only the ground under it, so this is what meets a
 // kerb or a wall at wheel height. It touches the road only past the

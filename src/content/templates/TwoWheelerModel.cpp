@@ -52,6 +52,7 @@ void BuildTail(GameObject& model, game::BikeController& bike, const VehicleTunin
     wear->MinAngle = tuning.Number("Wheelie", "TailMinAngle", 40, kAngleDegrees);
     wear->MaxAngle = tuning.Number("Wheelie", "TailMaxAngle", 60, kAngleDegrees);
     GameObject* light = MotorcycleArt::TailLamp(look).Attach(*tail, "TailLight", model);
+    CastNoShadow(*light);
     wear->Luz = light->GetComponent<engine::MeshRenderer>();
     bike.Wheelie.Rabeta = wear;
     GameObject* scrape = Child(*tail, "Sparks", {0, -0.1f, -0.1f});
@@ -102,13 +103,13 @@ GameObject* BuildFrontEnd(GameObject& model, game::BikeController& bike,
                                     : MotorcycleArt::Steering(look).Attach(model, "Handlebar");
     bike.Handlebar = &handlebar->transform();
     if (!bicycle) {
-        MotorcycleArt::HeadlightLens(look).Attach(*handlebar, "Headlight", model);
-        MotorcycleArt::Instruments(look).Attach(*handlebar, "PainelBike", model);
-        MotorcycleArt::Lever(look, 1.0f).Attach(*handlebar, "BrakeLever", model);
-        MotorcycleArt::Lever(look, -1.0f).Attach(*handlebar, "ClutchLever", model);
+        CastNoShadow(*MotorcycleArt::HeadlightLens(look).Attach(*handlebar, "Headlight", model));
+        CastNoShadow(*MotorcycleArt::Instruments(look).Attach(*handlebar, "PainelBike", model));
+        CastNoShadow(*MotorcycleArt::Lever(look, 1.0f).Attach(*handlebar, "BrakeLever", model));
+        CastNoShadow(*MotorcycleArt::Lever(look, -1.0f).Attach(*handlebar, "ClutchLever", model));
     } else {
-        BicycleArt::Lever(look, 1.0f).Attach(*handlebar, "BrakeLever", model);
-        BicycleArt::Lever(look, -1.0f).Attach(*handlebar, "RearBrakeLever", model);
+        CastNoShadow(*BicycleArt::Lever(look, 1.0f).Attach(*handlebar, "BrakeLever", model));
+        CastNoShadow(*BicycleArt::Lever(look, -1.0f).Attach(*handlebar, "RearBrakeLever", model));
     }
     GameObject* fork = bicycle ? BicycleArt::Fork(look).Attach(*handlebar, "FrontFork", model)
                                : MotorcycleArt::ForkLegs(look).Attach(*handlebar, "FrontFork", model);

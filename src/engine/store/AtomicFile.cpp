@@ -111,11 +111,12 @@ WriteResult AtomicFile::Append(std::span<const std::byte> bytes) {
     return WriteResult::Success();
 }
 
-WriteResult AtomicFile::Commit(ReplaceMode mode) {
+WriteResult AtomicFile::Commit(ReplaceMode mode, Durability durability) {
     if (descriptor_ < 0) {
         return WriteResult::Failure(fmt::format("'{}' is not open", target_.string()));
     }
-    if (fsync(descriptor_) != 0) {
+    const bool sync = durability == Durability::SurvivesPowerCut;
+    if (sync && fsync(descriptor_) != 0) {
         return Fail("flush", errno);
     }
     int closed = close(descriptor_);
@@ -132,7 +133,9 @@ WriteResult AtomicFile::Commit(ReplaceMode mode) {
         return Fail("rename the temporary file onto", errno);
     }
     temporary_.clear();
-    SyncFolder(target_.parent_path());
+    if (sync) {
+        SyncFolder(target_.parent_path());
+    }
     return WriteResult::Success();
 }
 

@@ -386,7 +386,7 @@ bool PrefsDatabase::DeleteAll() {
 }
 
 bool PrefsDatabase::Checkpoint() {
-    int result = sqlite3_wal_checkpoint_v2(connection_, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr,
+    int result = sqlite3_wal_checkpoint_v2(connection_, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr,
                                            nullptr);
     if (result != SQLITE_OK) {
         Log::Error("Cannot save the settings database '{}': {}", file_.string(),

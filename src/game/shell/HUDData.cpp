@@ -101,7 +101,9 @@ bool HUDData::WriteFile(const std::filesystem::path& file) const {
         result = atomic.Append(std::as_bytes(std::span(text.data(), text.size())));
     }
     if (result.Ok()) {
-        result = atomic.Commit(engine::ReplaceMode::Overwrite);
+        // A layout lost to a power cut reads as damaged and comes back as the default one.
+        result = atomic.Commit(engine::ReplaceMode::Overwrite,
+                               engine::Durability::SurvivesCrashOfTheGame);
     }
     if (!result.Ok()) {
         engine::Log::Error("The on-screen layout could not be saved to {}: {}", file.string(),

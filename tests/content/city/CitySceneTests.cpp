@@ -5,6 +5,7 @@
 #include "game/vehicle/ObjectGroundEntity.h"
 
 #include "engine/app/Application.h"
+#include "engine/audio/ReverbZone.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
@@ -94,6 +95,25 @@ TEST_P(CityScene, EveryNamedObjectTheGameLooksUpIsThereOnce) {
         << "the workshop camera orbits the pivot";
     EXPECT_EQ(GameObject::Find("PathPoints")->transform().childCount(),
               static_cast<int>(city_->nodes.size()));
+}
+
+TEST_P(CityScene, ThePlayerRidingThroughATunnelMouthSwitchesItsReverb) {
+    auto* reverb = GameObject::Find("TunnelReverbZone")->GetComponent<engine::ReverbZone>();
+    ASSERT_NE(reverb, nullptr);
+    EXPECT_FALSE(reverb->enabled()) << "the open street has no tunnel echo";
+    game::BikeController* player = nullptr;
+    for (auto* bike : engine::Object::FindObjectsOfType<game::BikeController>()) {
+        if (bike->IsPlayerVehicle()) {
+            player = bike;
+        }
+    }
+    ASSERT_NE(player, nullptr);
+    for (auto [mouth, echoes] : {std::pair{"On", true}, {"Off", false}}) {
+        const Vector3 at = GameObject::Find(mouth)->transform().position();
+        player->transform().SetPosition({at.x, 0.6f, at.z});
+        world_.Step(3);
+        EXPECT_EQ(reverb->enabled(), echoes) << "after the " << mouth << " trigger";
+    }
 }
 
 TEST_P(CityScene, TriggerVolumesAreTriggersOnTheirLayerAndTheGroundIsOffTheRidersRayLayers) {

@@ -134,6 +134,23 @@ TEST(RideHudOnTestTrack, FollowsThePlayerToTheNextVehicle) {
               game::RideReadout::From(*next).SpeedText());
 }
 
+// The wheelie gauge belongs to two-wheelers: it goes when the player takes the car.
+TEST(RideHudOnTestTrack, ShowsTheWheelieGaugeOnTwoWheelersOnly) {
+    RideTrack track;
+    engine::GameObject* gauge = RideTrack::Part("Readout/Wheelie");
+    ASSERT_NE(gauge, nullptr);
+    track.Seconds(0.1);
+    ASSERT_NE(dynamic_cast<game::BikeController*>(game::PlayerCar::Current()), nullptr);
+    EXPECT_TRUE(gauge->activeSelf()) << "on the motorcycle";
+    for (int tries = 0; tries < 3 && dynamic_cast<game::BikeController*>(game::PlayerCar::Current());
+         ++tries) {
+        track.Tap(game::CarControllerInput::kNextCarKey);
+    }
+    ASSERT_EQ(dynamic_cast<game::BikeController*>(game::PlayerCar::Current()), nullptr);
+    track.Seconds(0.1);
+    EXPECT_FALSE(gauge->activeSelf()) << "in the car";
+}
+
 TEST(RideHudOnTestTrack, AfterARestartThePauseButtonsStillTakeClicks) {
     RideTrack track;
     const engine::Ref<engine::GameObject> before = engine::GameObject::Find("RideHud");

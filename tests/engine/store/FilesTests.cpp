@@ -96,18 +96,21 @@ TEST(FilesTest, AWriteThatCannotHappenReportsWhyAndChangesNothing) {
 
 // Kills a writer again and again at varied moments while it replaces a large file with one of
 // two versions. Each time the file must be one whole version, never a mix or a stub.
-TEST(FilesTest, AKilledWriterNeverLeavesAHalfFile) {
+using Writer = void (*)(const std::filesystem::path& target, const std::string& text);
+
+// Kills a writer at random moments, over and over: the target always holds one whole version.
+void ExpectKilledWritersLeaveWholeFiles(Writer write) {
     TempFolder folder;
     std::filesystem::path target = folder / "saved_images_0.json";
     const std::string first(4 * 1024 * 1024, 'a');
     const std::string second(3 * 1024 * 1024 + 17, 'b');
-    ASSERT_TRUE(Files::WriteText(target, first).Ok());
+    write(target, first);
     std::mt19937 random(20240601);
     std::uniform_int_distribution<int> delayMicroseconds(0, 20000);
     for (int round = 0; round < 12; ++round) {
         ChildProcess writer([&](ChildProcess::Channel& channel) {
             for (int i = 0;; ++i) {
-                Files::WriteText(target, i % 2 == 0 ? second : first);
+                write(target, i % 2 == 0 ? second : first);
                 if (i == 0) {
                     channel.Send("writing");
                 }
@@ -123,8 +126,27 @@ TEST(FilesTest, AKilledWriterNeverLeavesAHalfFile) {
             << "round " << round << ": " << content.value.size() << " bytes";
     }
     // The next write clears the temporaries the killed writers left behind.
-    ASSERT_TRUE(Files::WriteText(target, first).Ok());
+    write(target, first);
     EXPECT_EQ(FolderListing(folder.Path()), (std::vector<std::string>{"saved_images_0.json"}));
+}
+
+TEST(FilesTest, AKilledWriterNeverLeavesAHalfFile) {
+    ExpectKilledWritersLeaveWholeFiles([](const std::filesystem::path& target,
+                                          const std::string& text) {
+        ASSERT_TRUE(Files::WriteText(target, text).Ok());
+    });
+}
+
+// Files that skip the syncs to the disk are still replaced wholly when the game dies.
+TEST(FilesTest, AKilledWriterThatSkipsTheDiskSyncsNeverLeavesAHalfFile) {
+    ExpectKilledWritersLeaveWholeFiles([](const std::filesystem::path& target,
+                                          const std::string& text) {
+        AtomicFile file(target);
+        ASSERT_TRUE(file.Open().Ok());
+        ASSERT_TRUE(file.Append(std::as_bytes(std::span(text.data(), text.size()))).Ok());
+        ASSERT_TRUE(
+            file.Commit(ReplaceMode::Overwrite, Durability::SurvivesCrashOfTheGame).Ok());
+    });
 }
 
 TEST(FilesTest, CopyHonoursTheReplaceMode) {
