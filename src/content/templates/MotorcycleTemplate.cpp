@@ -1,6 +1,7 @@
 #include "content/templates/MotorcycleTemplate.h"
 
 #include "content/templates/VehicleSoundRig.h"
+#include "content/templates/RiderTargets.h"
 #include "content/templates/TemplateParts.h"
 #include "content/templates/TwoWheelerModel.h"
 #include "content/templates/VehicleTuning.h"
@@ -140,6 +141,7 @@ GameObject* Build(const char* name, const char* tuningFile) {
     BuildWheel(*root, *bike, tuning, true);
     BuildWheel(*root, *bike, tuning, false);
     TwoWheelerModel::Build(*root, *bike, tuning);
+    AddRiderTargets(*root, TwoWheelerSeat());
     if (bike->Wheelie.Bike) {
         VehicleSoundRig::AttachTyres(*root);
     } else {
