@@ -195,7 +195,7 @@ void BuildTestTrackScene(engine::Scene&) {
     CreateGameController(player);
     BuildSun();
     RideRig::Build();
-    TrackOnFoot::Place(motorcycle);
+    TrackOnFoot::Place(player);
 }
 
 }  // namespace content

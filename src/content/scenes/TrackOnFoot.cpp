@@ -11,7 +11,7 @@
 #include "game/character/Play.h"
 #include "game/character/ThirdPersonCamera.h"
 #include "game/character/ThirdPersonController.h"
-#include "game/control/CarControllerInput.h"
+#include "game/character/TriggerVehicle.h"
 #include "game/control/PlayerController.h"
 #include "game/vehicle/VehicleController.h"
 
@@ -28,29 +28,42 @@ namespace content {
 
 namespace {
 
-// Once the scene has put the player on the vehicle (its first frame), takes
-// the player off again and keeps the vehicle still: walking it is.
-class ReleaseVehicle : public engine::Behaviour {
+// Once the scene has put the player on the vehicle (its first frame), either
+// seats the character on it or takes the player off again and keeps the
+// vehicle still, the character standing beside it.
+class StartRide : public engine::Behaviour {
 public:
     engine::Ref<game::VehicleController> Vehicle;
+    engine::Ref<game::Intermediary> Mediator;
+    bool OnFoot = false;
 
     void Start() override {
         engine::Behaviour::Start();
-        StartSequence(Release());
+        StartSequence(Begin());
     }
 
 private:
-    engine::Sequence Release() {
+    engine::Sequence Begin() {
         co_await engine::NextFrame();
-        if (game::PlayerController* player = game::PlayerController::Instance()) {
-            player->Uninitialize();
-            for (auto* input : player->GetComponentsInChildren<game::CarControllerInput>(true)) {
-                input->SetEnabled(false);
+        if (OnFoot) {
+            if (game::PlayerController* player = game::PlayerController::Instance()) {
+                player->Uninitialize();
             }
+            if (Vehicle) {
+                Vehicle->SetBlockControl(true);
+            }
+            co_return;
         }
-        if (Vehicle) {
-            Vehicle->SetBlockControl(true);
+        // The seat of whatever the player drives by now (the next-car key may have moved it).
+        game::PlayerController* player = game::PlayerController::Instance();
+        game::VehicleController* driven =
+            player != nullptr && player->Vehicle() != nullptr ? player->Vehicle() : Vehicle.get();
+        auto* trigger =
+            driven != nullptr ? driven->GetComponentInChildren<game::TriggerVehicle>() : nullptr;
+        if (trigger == nullptr || !Mediator) {
+            co_return;
         }
+        Mediator->SeatOn(*trigger);
     }
 };
 
@@ -62,7 +75,7 @@ engine::GameObject* MakeCharacter(const engine::GameObject& vehicle) {
     return engine::Object::Instantiate(CharacterTemplate(), position, facing);
 }
 
-void Bind(engine::GameObject& character) {
+game::Intermediary* Bind(engine::GameObject& character) {
     engine::GameObject* cameraObject = engine::Object::Instantiate(CharacterCameraTemplate());
     auto* camera = cameraObject->GetComponent<game::ThirdPersonCamera>();
     auto* mediator = engine::GameObject::Create("Intermediary")->AddComponent<game::Intermediary>();
@@ -75,20 +88,23 @@ void Bind(engine::GameObject& character) {
     mediator->SetComponentes();
     camera->IKPerson = mediator->IKPerson;
     character.GetComponent<game::CharacterKeys>()->Camera = camera;
+    return mediator;
 }
 
 }  // namespace
 
 void TrackOnFoot::Place(engine::GameObject* vehicle) {
     const engine::ApplicationOptions& options = engine::Application::CurrentOptions();
-    if (!options.startOnFoot || vehicle == nullptr) {
+    if (vehicle == nullptr) {
         return;
     }
     engine::GameObject* character = MakeCharacter(*vehicle);
-    Bind(*character);
-    auto* release = character->AddComponent<ReleaseVehicle>();
-    release->Vehicle = vehicle->GetComponent<game::VehicleController>();
-    if (!options.telemetry.empty()) {
+    game::Intermediary* mediator = Bind(*character);
+    auto* start = character->AddComponent<StartRide>();
+    start->Vehicle = vehicle->GetComponent<game::VehicleController>();
+    start->Mediator = mediator;
+    start->OnFoot = options.startOnFoot;
+    if (options.startOnFoot && !options.telemetry.empty()) {
         engine::GameObject::Create("CharacterTelemetry")
             ->AddComponent<game::CharacterTelemetry>()
             ->Open(options.telemetry, character->GetComponent<game::ThirdPersonController>());

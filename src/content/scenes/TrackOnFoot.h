@@ -6,10 +6,11 @@ class GameObject;
 
 namespace content {
 
-// --start-on-foot: the player's character stands beside `vehicle` and walks,
-// with its camera and the mediator bound to it; the vehicle waits, engine off
-// and its controls blocked, until the character can get on. With
-// --telemetry the character's state is written. Does nothing without the option.
+// The player's character on the test track, with its camera and the mediator
+// bound to it: seated on `vehicle`, or with --start-on-foot standing beside
+// it and walking while the vehicle waits, engine off and its controls
+// blocked, until the character gets on. With --telemetry on foot the
+// character's state is written.
 class TrackOnFoot {
 public:
     // The character's place beside the vehicle, in the vehicle's axes.

@@ -1,8 +1,10 @@
 #include "content/templates/CarTemplate.h"
 
 #include "content/templates/CarModel.h"
+#include "content/templates/RiderTargets.h"
 #include "content/templates/VehicleSoundRig.h"
 #include "content/templates/TemplateParts.h"
+#include "content/templates/VehicleSoundRig.h"
 #include "content/templates/VehicleTuning.h"
 #include "game/vehicle/CarController.h"
 #include "game/vehicle/Wheel.h"
@@ -89,6 +91,7 @@ GameObject* Build() {
         BuildWheel(*root, *car, place, tuning);
     }
     VehicleSoundRig::Attach(*root, VehicleSoundRig::Car());
+    AddDriverDoor(*root, AddRiderTargets(*root, CarSeat()));
     tuning.ReportProblems();
     return root;
 }

@@ -6,6 +6,7 @@
 #include "game/character/Crouch.h"
 #include "game/character/FirstPerson.h"
 #include "game/character/IKPerson.h"
+#include "game/character/InteractionVehicle.h"
 #include "game/character/PhysicsGroundRaycaster.h"
 #include "game/character/Play.h"
 #include "game/character/ThirdPersonController.h"
@@ -133,6 +134,7 @@ void FillRecord(game::Play& record, GameObject& root, const engine::Skeleton& bo
     record.VelmoInputs = root.GetComponent<game::VelmoInputs>();
     record.PlayerInput = root.GetComponent<engine::PlayerInput>();
     record.BzRagdoll = root.GetComponent<game::BzRagdoll>();
+    record.InteractionVehicle = root.GetComponent<game::InteractionVehicle>();
     AddCameraPoints(record, root.transform(), bones);
 }
 
@@ -174,6 +176,7 @@ GameObject* BuildCharacter() {
     game::ThirdPersonController& walker = AddLocomotion(*root);
     AddCrouch(*root, capsule);
     AddFirstPersonBody(*root);
+    root->AddComponent<game::InteractionVehicle>();
     auto* record = root->AddComponent<game::Play>();
     FillRecord(*record, *root, bones);
     walker.OrvikCameraTarget = record->PlayerRoot;

@@ -1,6 +1,7 @@
 #include "content/templates/MotorcycleTemplate.h"
 
 #include "content/city/CityLayers.h"
+#include "content/templates/RiderTargets.h"
 #include "content/templates/TemplateParts.h"
 #include "content/templates/TwoWheelerModel.h"
 #include "content/templates/VehicleSoundRig.h"
@@ -154,6 +155,7 @@ GameObject* Build(const char* name, const char* tuningFile) {
     BuildWheel(*root, *bike, tuning, true);
     BuildWheel(*root, *bike, tuning, false);
     TwoWheelerModel::Build(*root, *bike, tuning);
+    AddRiderTargets(*root, TwoWheelerSeat());
     if (bike->Wheelie.Bike) {
         VehicleSoundRig::AttachTyres(*root);
     } else {

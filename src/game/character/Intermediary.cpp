@@ -1,22 +1,32 @@
 #include "game/character/Intermediary.h"
 
 #include "game/camera/CameraController.h"
+#include "game/camera/CameraPreset.h"
 #include "game/character/BzRagdoll.h"
 #include "game/character/Crouch.h"
 #include "game/character/IKPerson.h"
+#include "game/character/InteractionVehicle.h"
 #include "game/character/Play.h"
 #include "game/character/ThirdPersonCamera.h"
 #include "game/character/ThirdPersonController.h"
+#include "game/character/TriggerVehicle.h"
 #include "game/character/VelmoInputs.h"
+#include "game/control/CarControllerInput.h"
+#include "game/control/PlayerController.h"
+#include "game/vehicle/CarController.h"
+#include "game/vehicle/VehicleController.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/vcam/VirtualCamera.h"
+
+#include <cmath>
 
 namespace game {
 
@@ -66,6 +76,7 @@ void Intermediary::SetComponentes() {
     }
     FirstPerson = record->FirstPerson;
     Head_end = record->Head_end;
+    BindDriver(*record);
     if (!CameraController) {
         ReportMissing("vehicle camera rig");
     }
@@ -97,6 +108,250 @@ engine::Sequence Intermediary::FadeLayer(int layerIndex, float targetWeight, flo
     }
     if (Animator) {
         Animator->SetLayerWeight(layerIndex, targetWeight);
+    }
+}
+
+// --- getting on and off ---
+
+namespace {
+
+constexpr float kLeanRange = 50.0f;
+constexpr float kLeanRate = 4.0f;
+constexpr float kHipRate = 10.0f;
+constexpr float kStandUpRate = 4.0f;
+constexpr float kStandingLerpUp = 0.5f;
+constexpr float kPitchRate = 2.0f;
+constexpr float kLookRate = 2.0f;
+constexpr float kLeanDirectionMap = 0.55f;
+constexpr float kStrongSteer = 0.8f;
+constexpr float kSteerDeadBandSeconds = 1.0f;
+constexpr int kLayerRiderLook = 3;
+constexpr int kLayerRiding = 4;
+constexpr float kLayerFadeSeconds = 0.5f;
+
+void Toward(float& value, float target, float factor) {
+    value += (target - value) * engine::Mathf::Clamp01(factor);
+}
+
+}  // namespace
+
+void Intermediary::BindDriver(game::Play& record) {
+    InteractionVehicle = record.InteractionVehicle;
+    if (!InteractionVehicle && Filho) {
+        InteractionVehicle = Filho->GetComponent<game::InteractionVehicle>();
+    }
+    if (game::InteractionVehicle* driver = InteractionVehicle.get()) {
+        driver->Intermediary = this;
+        driver->ThirdPersonController = ThirdPersonController;
+        driver->CharacterController = CharacterController;
+        driver->VelmoInputs = VelmoInputs;
+        driver->PlayerInput = record.PlayerInput;
+        driver->Player = Filho;
+        driver->Animator = Animator;
+    } else {
+        ReportMissing("enter/exit driver");
+    }
+}
+
+void Intermediary::ShowButtonVehicle(bool shown) {
+    buttonVehicleShown_ = shown;
+    if (engine::GameObject* button = ButtonVehicle.get()) {
+        button->SetActive(shown);
+    }
+}
+
+bool Intermediary::CanToggle() {
+    if (!Animator || !InteractionVehicle) {
+        engine::Log::Error("Intermediary: no character to put on a vehicle");
+        return false;
+    }
+    if (!VehicleController) {
+        engine::Log::Warning("Intermediary: no vehicle is bound; the enter button does nothing");
+        return false;
+    }
+    // A second press while the character glides on or off would turn it
+    // round half way; the glide finishes first.
+    if (InteractionVehicle->Gliding()) {
+        return false;
+    }
+    const game::TriggerVehicle* trigger = InteractionVehicle->TriggerVehicle.get();
+    if (!Animator->GetBool(WhichVehicle) && (trigger == nullptr || !trigger->HasTargets())) {
+        engine::Log::Error("Intermediary: the vehicle \"{}\" lacks its {} rider targets; not entered",
+                           VehicleController->gameObject()->name(),
+                           game::TriggerVehicle::kRequiredTargets);
+        return false;
+    }
+    return true;
+}
+
+void Intermediary::VehicleInteraction() {
+    if (!CanToggle()) {
+        return;
+    }
+    engine::Animator& animator = *Animator;
+    animator.SetBool("?", false);
+    animator.SetInteger("Interactions", 0);
+    if (VehicleController->Wheelie.InCrash && !ia) {
+        animator.SetInteger("Interactions", 1);
+    }
+    const bool entering = !animator.GetBool(WhichVehicle);
+    animator.SetBool(WhichVehicle, entering);
+    if (entering) {
+        ChangeLayerWeightOnce(kLayerRiding, 1.0f, kLayerFadeSeconds);
+        TryEnterCar();
+    } else {
+        ChangeLayerWeightOnce(kLayerRiderLook, 0.0f, kLayerFadeSeconds);
+        ChangeLayerWeightOnce(kLayerRiding, 0.0f, kLayerFadeSeconds);
+        OnExitFromCar();
+    }
+}
+
+void Intermediary::TryEnterCar() {
+    // The vehicle being entered, whichever it is (not only the player's own motorcycle).
+    VehicleController->SetBlockControl(false);
+    Animator->SetBool(WhichVehicle, true);
+    if (!PlayerControllerForCar) {
+        PlayerControllerForCar = game::PlayerController::GetOrCreatePlayerController();
+    }
+    ShowButtonVehicle(false);
+    InteractionVehicle->EnterVehicle();
+    auto* car = dynamic_cast<game::CarController*>(VehicleController.get());
+    // A player already driving this vehicle keeps it (and its running engine).
+    if (PlayerControllerForCar && car != nullptr && PlayerControllerForCar->Vehicle() != car) {
+        PlayerControllerForCar->EnterInCar(car);
+    }
+    VehicleController->Wheelie.ButtonWheeli = false;
+    VehicleController->Wheelie.Manobras = false;
+    if (!CarController && PlayerControllerForCar) {
+        CarController = PlayerControllerForCar->GetComponentInChildren<game::CarControllerInput>(true);
+    }
+}
+
+void Intermediary::OnExitFromCar() {
+    Animator->SetBool(WhichVehicle, false);
+    InteractionVehicle->ExitVehicle();
+    // After a fall the player controller keeps the vehicle; the fall handles the character.
+    if (!ia && PlayerControllerForCar) {
+        // A player the scene put on the vehicle was not entered through the
+        // controller, and is let go all the same.
+        if (PlayerControllerForCar->CanExitFromCar()) {
+            PlayerControllerForCar->ExitFromCar();
+        } else {
+            PlayerControllerForCar->Uninitialize();
+        }
+    }
+    ia = false;
+}
+
+void Intermediary::SeatOn(game::TriggerVehicle& trigger) {
+    trigger.BindTo(*this);
+    VehicleInteraction();
+    if (InteractionVehicle && Riding()) {
+        InteractionVehicle->CompleteEntry();
+    }
+}
+
+void Intermediary::RagdoolBike() {
+    if (!Riding()) {
+        return;
+    }
+    ia = true;
+    // The throw does not wait for a glide: it ends whatever the driver was doing.
+    if (InteractionVehicle && InteractionVehicle->Gliding()) {
+        InteractionVehicle->SeatNow();
+    }
+    VehicleInteraction();
+    ia = false;
+}
+
+float Intermediary::MapValue(float inputValue) {
+    const float target = engine::Mathf::Clamp(inputValue, -kLeanRange, kLeanRange) / kLeanRange;
+    Toward(i, target, kLeanRate * engine::Time::deltaTime());
+    return i;
+}
+
+void Intermediary::Update() {
+    engine::Behaviour::Update();
+    ReadEnterKey();
+    if (Riding() && WhichVehicle == "Bike") {
+        FeedRider();
+    }
+}
+
+void Intermediary::ReadEnterKey() {
+    // Riding, the vehicle's own input reads the key and calls the toggle.
+    if (!Animator || Riding() || !buttonVehicleShown_) {
+        return;
+    }
+    if (engine::Input::GetButtonDown("EnterExit")) {
+        VehicleInteraction();
+    }
+}
+
+void Intermediary::FeedRider() {
+    game::VehicleController* vehicle = VehicleController.get();
+    if (vehicle == nullptr) {
+        return;
+    }
+    engine::Animator& animator = *Animator;
+    WheelieSetup& wheelie = vehicle->Wheelie;
+    const float dt = engine::Time::deltaTime();
+    const auto* car = dynamic_cast<const game::CarController*>(vehicle);
+    animator.SetBool("Grounded", !vehicle->VehicleIsGrounded());
+    animator.SetFloat("Distance", car != nullptr ? car->distanceToGround : 0.0f);
+    wheelie.Index = animator.GetInteger("Interactions");
+    if (engine::Transform* hip = hipIKTarget.get(); hip != nullptr && car != nullptr) {
+        const engine::Vector3 lean(wheelie.Hips * i * car->HipsForceMultiplier, car->Hips, 0.0f);
+        hip->SetLocalPosition(engine::Lerp(hip->localPosition(), lean,
+                                           engine::Mathf::Clamp01(kHipRate * dt)));
+    }
+    Toward(LerpUp, vehicle->BoolUpPerson ? kStandingLerpUp : 1.0f, kStandUpRate * dt);
+    const bool firstPerson = CameraController && CameraController->ActivePreset() != nullptr &&
+                             CameraController->ActivePreset()->IsFirstPerson;
+    MapValue(firstPerson ? -wheelie.targetRoll * wheelie.FirstMolejo : -wheelie.targetRoll);
+    animator.SetFloat("InputX", i * LerpUp);
+    const float pitch = wheelie.Map < 0.3f
+                            ? engine::Mathf::Clamp01((vehicle->CurrentSpeed() - 35.0f) / 10.0f)
+                            : -wheelie.Map * (firstPerson ? 0.4f : 0.7f);
+    float inputY = animator.GetFloat("InputY");
+    Toward(inputY, pitch, kPitchRate * dt);
+    animator.SetFloat("InputY", inputY);
+    const bool look = (wheelie.Map > kLeanDirectionMap && !wheelie.Manobras && firstPerson) ||
+                      wheelie.Map > 0.8f;
+    Toward(NewState, look ? 1.0f : 0.0f, kLookRate * dt);
+    FeedLeanDirection(dt);
+    animator.SetLayerWeight(kLayerRiderLook, NewState);
+    float leftRight = animator.GetFloat("LeftRight");
+    Toward(leftRight, State, kLookRate * dt);
+    animator.SetFloat("LeftRight", leftRight);
+}
+
+void Intermediary::FeedLeanDirection(float dt) {
+    WheelieSetup& wheelie = VehicleController->Wheelie;
+    if (wheelie.Map <= kLeanDirectionMap) {
+        Delay = 0.0f;
+        StateInt = 0;
+        wheelie.State = 0;
+        return;
+    }
+    if (StateInt != 0) {
+        const float side = StateInt == 1 ? 1.0f : -1.0f;
+        wheelie.State = side;
+        Toward(State, side, kLookRate * dt);
+        return;
+    }
+    const float steer = CarController ? CarController->TargetHorizontal : 0.0f;
+    if (std::abs(steer) > kStrongSteer) {
+        wheelie.State = static_cast<float>(engine::Mathf::RoundToInt(steer));
+        Delay = 0.0f;
+        State = steer;
+        return;
+    }
+    Delay += engine::Time::fixedDeltaTime();
+    if (Delay > kSteerDeadBandSeconds) {
+        wheelie.State = static_cast<float>(engine::Mathf::RoundToInt(steer));
+        Delay = 0.0f;
+        State = steer;
     }
 }
 

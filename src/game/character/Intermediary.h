@@ -20,10 +20,14 @@ namespace game {
 
 class BzRagdoll;
 class CameraController;
+class CarControllerInput;
 class Crouch;
 class IKPerson;
+class InteractionVehicle;
 class Play;
+class PlayerController;
 class ThirdPersonCamera;
+class TriggerVehicle;
 class ThirdPersonController;
 class VehicleController;
 class VelmoInputs;
@@ -53,6 +57,42 @@ public:
     engine::Ref<engine::GameObject> Head_end;
     engine::Ref<game::IKPerson> IKPerson;
     std::string WhichVehicle = "Bike";
+    engine::Ref<game::InteractionVehicle> InteractionVehicle;
+    engine::Ref<game::PlayerController> PlayerControllerForCar;
+    // The player's vehicle input; its steering feeds the rider's lean.
+    engine::Ref<game::CarControllerInput> CarController;
+    // The enter/exit button (optional on the desktop, where the key is named instead).
+    engine::Ref<engine::GameObject> ButtonVehicle;
+    // The current exit is a fall, not a button press.
+    bool ia = false;
+    // Riding feed: smoothed lean input, stand-up factor, lean fed to
+    // "LeftRight", look layer weight, forced lean direction and the time the
+    // steering stayed inside the dead band.
+    float i = 0.0f;
+    float LerpUp = 1.0f;
+    float State = 0.0f;
+    float NewState = 0.0f;
+    int StateInt = 0;
+    float Delay = 0.0f;
+
+    // The enter/exit toggle: gets on the bound vehicle or off it. Refused
+    // while a glide runs, with no vehicle bound, or at a vehicle without its
+    // rider targets.
+    void VehicleInteraction();
+    void TryEnterCar();
+    void OnExitFromCar();
+    // Seats the character on the vehicle of `trigger` at once, as a scene
+    // that starts riding does; the player keeps the vehicle it already drives.
+    void SeatOn(game::TriggerVehicle& trigger);
+    // The rider is thrown off.
+    void RagdoolBike();
+    // Offers or withdraws the enter/exit button.
+    void ShowButtonVehicle(bool shown);
+    bool ButtonVehicleShown() const { return buttonVehicleShown_; }
+    // One smoothing step of the lean input towards `inputValue` degrees of roll.
+    float MapValue(float inputValue);
+
+    void Update() override;
 
     // Binds the character of `Play` to the cameras and helpers.
     void SetComponentes();
@@ -65,6 +105,13 @@ private:
     engine::Sequence FadeLayer(int layerIndex, float targetWeight, float duration);
     // Logs the first time a scene part is missing.
     void ReportMissing(std::string_view part);
+    void BindDriver(game::Play& record);
+    bool CanToggle();
+    void ReadEnterKey();
+    void FeedRider();
+    void FeedLeanDirection(float dt);
+
+    bool buttonVehicleShown_ = false;
 
     std::set<std::string, std::less<>> reportedMissing_;
 };

@@ -18,6 +18,7 @@ namespace game {
 class BzRagdoll;
 class FirstPerson;
 class IKPerson;
+class InteractionVehicle;
 class ThirdPersonController;
 class VelmoInputs;
 
@@ -47,6 +48,7 @@ public:
     engine::Ref<engine::PlayerInput> PlayerInput;
     engine::Ref<engine::AudioListener> AudioListener;
     engine::Ref<game::BzRagdoll> BzRagdoll;
+    engine::Ref<game::InteractionVehicle> InteractionVehicle;
 
     // Puts `pai` and everything below it on the named layer; an unknown name
     // is logged and changes nothing.

@@ -1,5 +1,6 @@
 #include "game/control/CarControllerInput.h"
 
+#include "game/character/Intermediary.h"
 #include "game/control/GameController.h"
 #include "game/control/PlayerController.h"
 #include "game/vehicle/BikeController.h"
@@ -151,6 +152,11 @@ void CarControllerInput::RestoreCar() {
 }
 
 void CarControllerInput::TryExitFromCar() {
+    // With a character in the scene, getting off is the mediator's: the rider steps off.
+    if (auto* mediator = FindObjectOfType<game::Intermediary>(); mediator && mediator->Play) {
+        mediator->VehicleInteraction();
+        return;
+    }
     if (PlayerController* player = GetComponentInParent<PlayerController>(true)) {
         player->ExitFromCar();
     }

@@ -1,0 +1,232 @@
+#include "RiderTrack.h"
+
+#include "game/character/InteractionVehicle.h"
+#include "game/character/Intermediary.h"
+#include "game/character/Porta.h"
+#include "game/character/ThirdPersonController.h"
+#include "game/character/TriggerVehicle.h"
+#include "game/vehicle/BikeController.h"
+#include "game/vehicle/CarController.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+
+namespace content_tests {
+namespace {
+
+using engine::HumanBone;
+using engine::KeyCode;
+using engine::Vector3;
+
+constexpr float kOnTarget = 0.03f;
+
+// Hands on the grips (or the wheel), feet on the pegs (or the pedals).
+void ExpectLimbsOnTargets(const RiderTrack& track, const char* vehicle) {
+    EXPECT_LT(track.BoneToTarget(HumanBone::LeftHand, 0), kOnTarget) << vehicle;
+    EXPECT_LT(track.BoneToTarget(HumanBone::RightHand, 2), kOnTarget) << vehicle;
+    EXPECT_LT(track.BoneToTarget(HumanBone::LeftFoot, 4), kOnTarget) << vehicle;
+    EXPECT_LT(track.BoneToTarget(HumanBone::RightFoot, 6), kOnTarget) << vehicle;
+}
+
+// Where the character stands in the vehicle's axes: negative `side` is its left.
+Vector3 Beside(const game::CarController& vehicle, float side, float along = 0.0f) {
+    const engine::Transform& place = vehicle.transform();
+    Vector3 position = place.position() + place.right() * side + place.forward() * along;
+    position.y = 0.0f;
+    return position;
+}
+
+float SideOf(const game::CarController& vehicle, Vector3 position) {
+    return engine::Dot(position - vehicle.transform().position(), vehicle.transform().right());
+}
+
+float YawTowards(Vector3 from, Vector3 to) {
+    return engine::EulerAngles(engine::LookRotation(to - from)).y;
+}
+
+void WalkUpAndEnter(RiderTrack& track, game::CarController& vehicle, float side,
+                    const char* name) {
+    const Vector3 start = Beside(vehicle, side);
+    ASSERT_TRUE(track.WalkUpTo(start, YawTowards(start, vehicle.transform().position())))
+        << name << ": the enter button shows beside it";
+    EXPECT_EQ(track.mediator->VehicleController.get(), &vehicle) << name;
+    const double seconds = track.EnterOrLeave();
+    ASSERT_GT(seconds, 0.0) << name << ": the glide ends";
+    std::printf("[rider] %s: %.2f s from the enter key to seated\n", name, seconds);
+    EXPECT_TRUE(track.Riding()) << name;
+    EXPECT_EQ(track.walker->transform().parent(), track.driver->EnterPlayer.get()) << name;
+    EXPECT_FALSE(track.walker->enabled()) << name << ": walking is off while riding";
+}
+
+void LeaveToTheLeft(RiderTrack& track, game::CarController& vehicle, const char* name) {
+    ASSERT_GT(track.EnterOrLeave(), 0.0) << name;
+    EXPECT_FALSE(track.Riding()) << name;
+    EXPECT_EQ(track.walker->transform().parent(), nullptr) << name;
+    EXPECT_TRUE(track.walker->enabled()) << name << ": walking is back";
+    EXPECT_TRUE(track.walker->GetComponent<engine::CharacterController>()->enabled()) << name;
+    EXPECT_LT(SideOf(vehicle, track.Position()), -0.4f) << name << ": stepped off to the left";
+}
+
+TEST(Rider, WalksToTheMotorcycleRidesItAndStepsOffToTheLeft) {
+    RiderTrack track(true);
+    ASSERT_NE(track.driver, nullptr);
+    ASSERT_NE(track.motorcycle, nullptr);
+    game::BikeController& bike = *track.motorcycle;
+    WalkUpAndEnter(track, bike, 3.5f, "motorcycle");
+    track.Run(0.3);
+    ExpectLimbsOnTargets(track, "motorcycle");
+
+    track.Hold(KeyCode::W, true);
+    track.Run(2.0);
+    track.Hold(KeyCode::W, false);
+    EXPECT_GT(bike.CurrentSpeed(), 3.0f) << "the rider rides it";
+    EXPECT_TRUE(track.animator->GetBool("Bike"));
+    track.Hold(KeyCode::S, true);
+    EXPECT_TRUE(track.RunUntil([&] { return bike.CurrentSpeed() < 0.2f; }, 8.0));
+    track.Hold(KeyCode::S, false);
+    track.Run(0.5);
+
+    LeaveToTheLeft(track, bike, "motorcycle");
+    // The empty motorcycle takes no orders.
+    const Vector3 parked = bike.transform().position();
+    const int gear = bike.CurrentGear();
+    track.Hold(KeyCode::W, true);
+    track.Press(KeyCode::LeftShift);
+    track.Run(1.0);
+    track.Hold(KeyCode::W, false);
+    EXPECT_LT(engine::Distance(parked, bike.transform().position()), 0.2f);
+    EXPECT_EQ(bike.CurrentGear(), gear);
+}
+
+TEST(Rider, OpensTheCarDoorDrivesTheCarAndLeaves) {
+    RiderTrack track(true);
+    ASSERT_NE(track.car, nullptr);
+    game::CarController& car = *track.car;
+    const game::Porta* door = car.GetComponentInChildren<game::Porta>();
+    ASSERT_NE(door, nullptr);
+    const Vector3 start = Beside(car, -3.0f, 3.5f);
+    ASSERT_TRUE(track.WalkUpTo(start, YawTowards(start, car.transform().position())));
+    track.Press(KeyCode::F);
+    EXPECT_TRUE(track.RunUntil([&] { return door->Opening() > 0.5f; }, 1.0)) << "the door opens";
+    EXPECT_TRUE(track.RunUntil([&] { return !track.driver->Gliding(); }, 6.0));
+    EXPECT_TRUE(track.Riding());
+    EXPECT_FLOAT_EQ(track.driver->TimeEnter, game::InteractionVehicle::kCarTimeEnter);
+    track.Run(0.3);
+    ExpectLimbsOnTargets(track, "car");
+    EXPECT_LT(door->Opening(), 0.5f) << "and closes behind the driver";
+
+    track.Hold(KeyCode::W, true);
+    track.Run(2.0);
+    track.Hold(KeyCode::W, false);
+    EXPECT_GT(car.CurrentSpeed(), 2.0f);
+    track.Hold(KeyCode::S, true);
+    EXPECT_TRUE(track.RunUntil([&] { return car.CurrentSpeed() < 0.2f; }, 8.0));
+    track.Hold(KeyCode::S, false);
+    track.Run(0.5);
+    LeaveToTheLeft(track, car, "car");
+}
+
+// The share of the remaining way to the seat closed in one physics step of the enter state.
+double GlideStepShare(RiderTrack& track, game::CarController& vehicle, float side,
+                      float along = 0.0f) {
+    const Vector3 start = Beside(vehicle, side, along);
+    if (!track.WalkUpTo(start, YawTowards(start, vehicle.transform().position()))) {
+        return -1.0;
+    }
+    track.Press(KeyCode::F);
+    const auto toSeat = [&] {
+        return engine::Distance(track.Position(), track.driver->EnterPlayer->position());
+    };
+    // Past the first turn across the vehicle.
+    track.RunUntil([&] { return track.driver->Times > 0.3f; }, 3.0);
+    float before = toSeat();
+    float times = track.driver->Times;
+    track.RunUntil([&] { return track.driver->Times > times; }, 0.2);
+    return 1.0 - toSeat() / before;
+}
+
+TEST(Rider, TheCarGlideRunsAtTwiceTheMotorcycleRate) {
+    double bikeShare = 0.0;
+    double carShare = 0.0;
+    {
+        RiderTrack track(true);
+        bikeShare = GlideStepShare(track, *track.motorcycle, 3.5f);
+    }
+    {
+        RiderTrack track(true);
+        carShare = GlideStepShare(track, *track.car, -3.0f, 3.5f);
+    }
+    // One step closes clamp01(step × rate factor) of the way: 0.1 and 0.2.
+    EXPECT_NEAR(bikeShare, 0.02 * game::InteractionVehicle::kTimeEnter, 0.01);
+    EXPECT_NEAR(carShare, 0.02 * game::InteractionVehicle::kCarTimeEnter, 0.01);
+}
+
+TEST(Rider, TheTrackStartsSeatedOnTheMotorcycle) {
+    RiderTrack track(false);
+    ASSERT_NE(track.motorcycle, nullptr);
+    track.Run(1.5);
+    EXPECT_TRUE(track.Riding());
+    EXPECT_EQ(track.mediator->VehicleController.get(), track.motorcycle);
+    EXPECT_EQ(track.State(), "Bike");
+    ExpectLimbsOnTargets(track, "motorcycle");
+    track.Hold(KeyCode::W, true);
+    track.Run(2.0);
+    track.Hold(KeyCode::W, false);
+    EXPECT_GT(track.motorcycle->CurrentSpeed(), 3.0f) << "and rides away";
+}
+
+TEST(Rider, ASecondPressDuringTheGlideIsRefused) {
+    RiderTrack track(true);
+    const Vector3 start = Beside(*track.motorcycle, 3.5f);
+    ASSERT_TRUE(track.WalkUpTo(start, YawTowards(start, track.motorcycle->transform().position())));
+    track.Press(KeyCode::F);
+    ASSERT_TRUE(track.driver->Gliding());
+    track.Run(0.2);
+    track.Press(KeyCode::F);
+    EXPECT_TRUE(track.Riding()) << "still getting on";
+    EXPECT_TRUE(track.RunUntil([&] { return !track.driver->Gliding(); }, 6.0));
+    EXPECT_TRUE(track.Riding());
+}
+
+TEST(Rider, ACrashThrowsTheRiderWhoLiftsTheMotorcycleAndRidesOn) {
+    RiderTrack track(false);
+    game::BikeController& bike = *track.motorcycle;
+    track.Run(1.5);
+    ASSERT_TRUE(track.Riding());
+    // Tipped over at a standstill: a fall.
+    bike.transform().SetRotation(engine::Euler(0.0f, 0.0f, 70.0f));
+    engine::Physics::SyncTransforms();
+    EXPECT_TRUE(track.RunUntil([&] { return bike.Wheelie.InCrash; }, 1.0));
+    EXPECT_TRUE(track.RunUntil([&] { return !track.Riding() && !track.driver->Gliding(); }, 6.0))
+        << "the rider is off, on foot";
+    EXPECT_EQ(track.walker->transform().parent(), nullptr);
+    EXPECT_TRUE(track.walker->Grounded) << "on its feet";
+    EXPECT_LT(track.Position().y, 0.6f) << "beside the fallen motorcycle";
+    track.Run(1.0);
+    ASSERT_TRUE(track.mediator->ButtonVehicleShown()) << "the fallen motorcycle can be lifted";
+    track.Press(KeyCode::F);
+    EXPECT_TRUE(track.RunUntil([&] { return track.State() == "LiftBike"; }, 1.0));
+    EXPECT_TRUE(track.RunUntil([&] { return bike.Wheelie.Levantar; }, 3.0)) << "lifted";
+    EXPECT_TRUE(track.RunUntil([&] { return !track.driver->Gliding(); }, 6.0));
+    EXPECT_TRUE(track.Riding());
+    EXPECT_FALSE(bike.Wheelie.InCrash);
+    EXPECT_FALSE(bike.BlockControl());
+    EXPECT_LT(std::abs(engine::Mathf::DeltaAngle(0.0f, engine::EulerAngles(bike.transform().rotation()).z)), 10.0f);
+    track.Hold(KeyCode::W, true);
+    track.Run(2.0);
+    track.Hold(KeyCode::W, false);
+    EXPECT_GT(bike.CurrentSpeed(), 2.0f) << "and rides again";
+}
+
+}  // namespace
+}  // namespace content_tests
