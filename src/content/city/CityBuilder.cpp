@@ -169,7 +169,8 @@ private:
             indices.push_back(static_cast<int32_t>(index));
         }
         GameObject* solids = Child("Solid", object);
-        solids->AddComponent<engine::MeshCollider>()->SetMesh(solid->vertices(), std::move(indices));
+        solids->AddComponent<engine::MeshCollider>()->SetMesh(solid->vertices(),
+                                                              std::move(indices));
         solids->AddComponent<game::ObjectGroundEntity>()->GroundType = game::GroundType::Asphalt;
     }
 
@@ -220,8 +221,8 @@ private:
         for (const CityProp& prop : layout_->props) {
             switch (prop.kind) {
                 case PropKind::StreetLamp:
-                    AddLampLight(WithoutShadow(
-                        Place("StreetLamp", lamp, prop, group, kPropCullDistance)));
+                    AddLampLight(
+                        WithoutShadow(Place("StreetLamp", lamp, prop, group, kPropCullDistance)));
                     break;
                 case PropKind::TrafficLight:
                     WithoutShadow(Place("TrafficLight", signal, prop, group, kPropCullDistance));
@@ -318,8 +319,8 @@ private:
             for (const CityZone& zone : layout_->zones) {
                 if (zone.name == "Entrega") {
                     GameObject* pad = Child("EntregaPad", station);
-                    pad->transform().SetPosition({zone.center.x, layout_->kerbHeight + 0.02f,
-                                                  zone.center.z});
+                    pad->transform().SetPosition(
+                        {zone.center.x, layout_->kerbHeight + 0.02f, zone.center.z});
                     AddGlow(pad, ProceduralMeshes::Cylinder(2.6f, 0.02f, 24),
                             {1.0f, 0.55f, 0.1f, 1.0f});
                 }
@@ -375,7 +376,9 @@ private:
             GameObject* path = Child(name.c_str(), group);
             for (size_t i = 0; i < route->waypoints.size(); ++i) {
                 const std::string waypoint = "Waypoint-" + std::to_string(i);
-                Child(waypoint.c_str(), path)->transform().SetPosition(route->waypoints[i].position);
+                Child(waypoint.c_str(), path)
+                    ->transform()
+                    .SetPosition(route->waypoints[i].position);
             }
         }
     }

@@ -3,6 +3,7 @@
 #include "content/city/CityBuilder.h"
 #include "content/city/CityGenerator.h"
 #include "content/city/CityParameters.h"
+#include "content/scenes/CityTraffic.h"
 #include "content/scenes/PlayerVehicleSetup.h"
 #include "content/scenes/RideRig.h"
 #include "content/scenes/TrackOnFoot.h"
@@ -62,6 +63,7 @@ void BuildCityScene(bool dusk) {
          {BicycleTemplate().name(), bicycle}},
         MotorcycleTemplate().name());
     CreateGameController(player);
+    CityTraffic::Build(*layout, player != nullptr ? &player->transform() : nullptr);
     RideRig::Build();
     TrackOnFoot::Place(motorcycle);
 }

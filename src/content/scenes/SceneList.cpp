@@ -1,5 +1,6 @@
 #include "content/scenes/SceneList.h"
 
+#include "content/scenes/AiTestScenes.h"
 #include "content/scenes/AnimTestScene.h"
 #include "content/scenes/CameraTestScene.h"
 #include "content/scenes/CityScene.h"
@@ -28,6 +29,9 @@ void RegisterScenes() {
     engine::SceneManager::RegisterScene(93, "camera-test", BuildCameraTestScene);
     engine::SceneManager::RegisterScene(94, "test-track", BuildTestTrackScene);
     engine::SceneManager::RegisterScene(95, "shell-test", BuildShellTestScene);
+    engine::SceneManager::RegisterScene(96, "ai-race", BuildAiRaceScene);
+    engine::SceneManager::RegisterScene(97, "ai-drift", BuildAiDriftScene);
+    engine::SceneManager::RegisterScene(98, "ai-pursuit", BuildAiPursuitScene);
     game::PreloadManager::Install(
         []() -> std::string_view { return engine::Application::CurrentOptions().language; });
 }

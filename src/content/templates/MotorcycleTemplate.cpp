@@ -1,9 +1,10 @@
 #include "content/templates/MotorcycleTemplate.h"
 
-#include "content/templates/VehicleSoundRig.h"
+#include "content/city/CityLayers.h"
 #include "content/templates/RiderTargets.h"
 #include "content/templates/TemplateParts.h"
 #include "content/templates/TwoWheelerModel.h"
+#include "content/templates/VehicleSoundRig.h"
 #include "content/templates/VehicleTuning.h"
 #include "game/vehicle/BikeController.h"
 #include "game/vehicle/BikeWheel.h"
@@ -102,6 +103,16 @@ void SetInertiaFromTuning(engine::Rigidbody& body, const VehicleTuning& tuning) 
     }
 }
 
+// The workshop's zone knows a motorcycle by this trigger on the sensor layer; being a trigger,
+// it adds nothing to the body's collisions or mass.
+void AddWorkshopSensor(GameObject& root) {
+    GameObject* sensor = Child(root, "Collider-01", {0, 0.6f, 0});
+    sensor->SetLayer(CityLayers::kWorkshopSensor);
+    auto* volume = sensor->AddComponent<engine::BoxCollider>();
+    volume->SetSize({0.6f, 1.0f, 1.8f});
+    volume->SetIsTrigger(true);
+}
+
 GameObject* Build(const char* name, const char* tuningFile) {
     const VehicleTuning tuning(tuningFile, "Two-wheeler");
 
@@ -138,6 +149,9 @@ GameObject* Build(const char* name, const char* tuningFile) {
     bike->FirstPersonCameraPosTwo =
         &Child(*root, "FirstPersonCameraTwo", {0, 1.7f, -1.2f})->transform();
     TuneBike(*bike, tuning);
+    if (!bike->Wheelie.Bike) {
+        AddWorkshopSensor(*root);
+    }
     BuildWheel(*root, *bike, tuning, true);
     BuildWheel(*root, *bike, tuning, false);
     TwoWheelerModel::Build(*root, *bike, tuning);

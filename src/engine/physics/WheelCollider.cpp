@@ -22,6 +22,8 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 // Below this speed the slip ratio's denominator stops shrinking.
 constexpr float kSlipSpeedFloor = 0.1f;
+// The largest spin sub-step as a share of the road's time constant on the spin.
+constexpr float kSpinStepOfTimeConstant = 0.15f;
 
 float SignOf(float value) {
     return value > 0.0f ? 1.0f : (value < 0.0f ? -1.0f : 0.0f);
@@ -410,10 +412,26 @@ float WheelCollider::SideForce(const TyreFrame& tyre, float slipAngle, float loa
     return std::clamp(side, -stopping, stopping);
 }
 
+// The road pulls the spin towards rolling at a rate of the grip's steepest
+// slope over the slip's speed scale; explicit sub-steps follow it without
+// ringing while each is at most half that rate's time constant. Fast wheels
+// need a few, a launch or a lock-up the configured most.
+int WheelCollider::SpinSubsteps(float along, float load, float deltaTime) const {
+    const int most = SubstepsFor(along);
+    const float grip = forwardFriction_.SteepestSlope() * forwardFriction_.stiffness * load;
+    const float speedScale = std::max({std::abs(along), std::abs(spin_ * radius_), kSlipSpeedFloor});
+    const float rate = (grip * radius_ * radius_ / speedScale + wheelDampingRate_) / Inertia();
+    const float needed = std::ceil(deltaTime * rate / kSpinStepOfTimeConstant);
+    if (!(needed < static_cast<float>(most))) {
+        return most;
+    }
+    return std::max(static_cast<int>(needed), 1);
+}
+
 // Integrates the spin in sub-steps against the road's reaction.
 WheelCollider::SpinResult WheelCollider::SpinAgainstRoad(float along, float load, float side,
                                                          TyrePeaks peaks, float deltaTime) {
-    const int substeps = SubstepsFor(along);
+    const int substeps = SpinSubsteps(along, load, deltaTime);
     const float step = deltaTime / static_cast<float>(substeps);
     const float inertia = Inertia();
     assert(inertia > 0.0f);

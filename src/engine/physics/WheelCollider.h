@@ -132,6 +132,9 @@ private:
     void SpinFreely(float deltaTime);
     float ApplyBrake(float spin, float step) const;
     int SubstepsFor(float speed) const;
+    // The sub-steps this step's spin needs: few while the tyre's grip on the
+    // spin is slow, never more than SubstepsFor.
+    int SpinSubsteps(float along, float load, float deltaTime) const;
     float Inertia() const { return 0.5f * mass_ * radius_ * radius_; }
     Vector3 MountPoint() const;
 

@@ -21,6 +21,14 @@ float WheelFrictionCurve::Evaluate(float slip) const {
     return asymptoteValue;
 }
 
+float WheelFrictionCurve::SteepestSlope() const {
+    // The rising piece is steepest at zero slip, the smoothstep half way along.
+    const float rising = extremumSlip > 0.0f ? 2.0f * std::abs(extremumValue) / extremumSlip : 0.0f;
+    const float span = asymptoteSlip - extremumSlip;
+    const float falling = span > 0.0f ? 1.5f * std::abs(asymptoteValue - extremumValue) / span : 0.0f;
+    return std::max(rising, falling);
+}
+
 float WheelFrictionCurve::Peak() const {
     return std::max(extremumValue, asymptoteValue);
 }

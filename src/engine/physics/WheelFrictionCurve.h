@@ -21,6 +21,8 @@ struct WheelFrictionCurve {
     float Evaluate(float slip) const;
     // The largest value the curve reaches.
     float Peak() const;
+    // The largest |d value / d slip| anywhere on the curve.
+    float SteepestSlope() const;
 };
 
 }  // namespace engine

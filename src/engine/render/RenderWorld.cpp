@@ -99,6 +99,13 @@ void RenderWorld::UpdateVisibility() {
     for (const Camera* camera : cameras_) {
         views.emplace_back(camera->frustum(), camera->cullingMask);
     }
+    if (views.empty()) {
+        // Without a camera nothing is seen, and no renderer's bounds need measuring.
+        for (Renderer* renderer : renderers_) {
+            renderer->visible_ = false;
+        }
+        return;
+    }
     for (Renderer* renderer : renderers_) {
         const int layer = renderer->gameObject()->layer();
         const Bounds box = renderer->bounds();

@@ -1,5 +1,6 @@
 #include "game/control/CarControllerInput.h"
 
+#include "game/ai/PositioningAIControl.h"
 #include "game/character/Intermediary.h"
 #include "game/control/GameController.h"
 #include "game/control/PlayerController.h"
@@ -46,9 +47,9 @@ bool CarControllerInput::Initialize(VehicleController* vehicle) {
         return false;
     }
     isFirstPlayer_ = true;
-    // An AI race or drift driver keeps its car; no such driver exists yet, so
-    // the player's input always takes the car over.
-    if (CarController* car = Car()) {
+    // An AI race or drift driver keeps its car.
+    CarController* car = Car();
+    if (car != nullptr && dynamic_cast<PositioningAIControl*>(car->CarControl()) == nullptr) {
         car->SetCarControl(this);
     }
     return true;

@@ -83,12 +83,29 @@ TEST_P(CityScene, ThePlayerSitsOnTheMotorcycleAtTheGarageSpawn) {
 }
 
 TEST_P(CityScene, EveryNamedObjectTheGameLooksUpIsThereOnce) {
-    for (const char* name :
-         {"LocalCar", "LocalPlayer", "LocalBike", "LocalCityBike-1", "LocalCityBike-6",
-          "Oficina", "Oficina-Icon", "Oficina-Root", "Oficina-Camera", "PortaoGaragemDuplo",
-          "PortaoEsquerdo", "PortaoDireito", "Entrega", "Customer", "TrafficDestino",
-          "HospitalPosition-0", "HospitalPosition-1", "HospitalPosition-2", "PathPoint-4-4",
-          "AIPath-Race", "AIPath-Traffic-1", "DropOff-1", "TunnelReverbZone"}) {
+    for (const char* name : {"LocalCar",
+                             "LocalPlayer",
+                             "LocalBike",
+                             "LocalCityBike-1",
+                             "LocalCityBike-6",
+                             "Oficina",
+                             "Oficina-Icon",
+                             "Oficina-Root",
+                             "Oficina-Camera",
+                             "PortaoGaragemDuplo",
+                             "PortaoEsquerdo",
+                             "PortaoDireito",
+                             "Entrega",
+                             "Customer",
+                             "TrafficDestino",
+                             "HospitalPosition-0",
+                             "HospitalPosition-1",
+                             "HospitalPosition-2",
+                             "PathPoint-4-4",
+                             "AIPath-Race",
+                             "AIPath-Traffic-1",
+                             "DropOff-1",
+                             "TunnelReverbZone"}) {
         EXPECT_NE(GameObject::Find(name), nullptr) << name;
     }
     EXPECT_NE(GameObject::Find("Oficina-Root")->transform().Find("Oficina-Camera"), nullptr)
@@ -183,7 +200,8 @@ TEST_P(CityScene, CellsDrawAFarVersionAndPropsShareTheirMeshes) {
         if (prop->name() != "StreetLamp") {
             continue;
         }
-        const engine::Mesh* mesh = prop->GetComponent<engine::LodMeshRenderer>()->sharedMesh().get();
+        const engine::Mesh* mesh =
+            prop->GetComponent<engine::LodMeshRenderer>()->sharedMesh().get();
         lampMesh = lampMesh ? lampMesh : mesh;
         EXPECT_EQ(mesh, lampMesh) << "one mesh for every lamp, drawn instanced";
         ++lamps;

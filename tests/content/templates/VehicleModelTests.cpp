@@ -4,19 +4,24 @@
 #include "game/vehicle/BikeController.h"
 #include "support/HeadlessWorld.h"
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Camera.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -36,7 +41,8 @@ public:
         GameObject* ground = GameObject::Create("Ground");
         ground->transform().SetPosition({0, -0.5f, 0});
         ground->AddComponent<engine::BoxCollider>()->SetSize({200, 1, 200});
-        vehicle = engine::Object::Instantiate(made, Vector3(0, 0.6f, 0), engine::Quaternions::identity);
+        vehicle =
+            engine::Object::Instantiate(made, Vector3(0, 0.6f, 0), engine::Quaternions::identity);
         // Vehicles pose their wheels only while someone can see them.
         GameObject* eye = GameObject::Create("Main Camera");
         eye->transform().SetPositionAndRotation({6, 2, 0}, engine::LookRotation({-6, -1.5f, 0}));
@@ -53,8 +59,10 @@ public:
     Vector3 WheelCentre(const char* colliderName) const {
         Vector3 position;
         engine::Quaternion rotation;
-        Part(colliderName).gameObject()->GetComponent<engine::WheelCollider>()->GetWorldPose(
-            position, rotation);
+        Part(colliderName)
+            .gameObject()
+            ->GetComponent<engine::WheelCollider>()
+            ->GetWorldPose(position, rotation);
         return position;
     }
 
@@ -69,7 +77,6 @@ public:
     testing_support::HeadlessWorld world;
     GameObject* vehicle = nullptr;
 
-private:
     static Transform* FindDeep(Transform& from, const char* name) {
         for (Transform* child : from.children()) {
             if (child->name() == name) {
@@ -110,7 +117,9 @@ void ExpectHandlebarTurnsForkAndFrontWheel(const StandingVehicle& v) {
                                engine::AngleAxis(25.0f, engine::Vectors::up));
     const Vector3 axleAfter = wheel.right();
     // The axle turned by the bar's angle about the steering axis...
-    const auto flat = [&](Vector3 v3) { return engine::Normalized(v3 - axis * engine::Dot(v3, axis)); };
+    const auto flat = [&](Vector3 v3) {
+        return engine::Normalized(v3 - axis * engine::Dot(v3, axis));
+    };
     EXPECT_NEAR(engine::Angle(flat(axleBefore), flat(axleAfter)), 25.0f, 0.5f);
     // ...and the wheel kept its place on the axis.
     const Vector3 fromAxisAfter = wheel.position() - handlebar.position();
@@ -128,6 +137,42 @@ TEST(MotorcycleModel, TheHandlebarTurnsTheForkAndTheFrontWheel) {
 TEST(BicycleModel, TheHandlebarTurnsTheForkAndTheFrontWheel) {
     StandingVehicle bicycle(content::BicycleTemplate());
     ExpectHandlebarTurnsForkAndFrontWheel(bicycle);
+}
+
+// Records what enters a trigger volume, as the workshop's zone will.
+class EnteredColliders : public engine::Behaviour {
+public:
+    std::vector<std::string> names;
+    void OnTriggerEnter(engine::Collider& other) override {
+        names.push_back(other.gameObject()->name() + "@" +
+                        std::to_string(other.gameObject()->layer()));
+    }
+};
+
+// The workshop knows a motorcycle by its sensor: a trigger on layer 9 named "Collider-01" that
+// rides with the bike into a zone.
+TEST(MotorcycleModel, CarriesTheWorkshopSensorIntoATriggerZone) {
+    StandingVehicle motorcycle(content::MotorcycleTemplate());
+    Transform& sensor = motorcycle.Part("Collider-01");
+    EXPECT_EQ(sensor.gameObject()->layer(), 9);
+    ASSERT_TRUE(sensor.gameObject()->GetComponent<engine::BoxCollider>()->isTrigger());
+    GameObject* zone = GameObject::Create("Oficina");
+    zone->transform().SetPosition({0, 1, 4});
+    auto* volume = zone->AddComponent<engine::BoxCollider>();
+    volume->SetSize({6, 2, 2});
+    volume->SetIsTrigger(true);
+    auto* seen = zone->AddComponent<EnteredColliders>();
+    auto* body = motorcycle.vehicle->GetComponent<engine::Rigidbody>();
+    body->SetVelocity({0, 0, 8});
+    motorcycle.world.StepSeconds(3.0);
+    EXPECT_NE(std::find(seen->names.begin(), seen->names.end(), "Collider-01@9"), seen->names.end())
+        << seen->names.size() << " entered; the bike is at z "
+        << motorcycle.vehicle->transform().position().z;
+}
+
+TEST(BicycleModel, HasNoWorkshopSensor) {
+    StandingVehicle bicycle(content::BicycleTemplate());
+    EXPECT_EQ(StandingVehicle::FindDeep(bicycle.vehicle->transform(), "Collider-01"), nullptr);
 }
 
 // The swing arm carries the rear wheel: pitching the arm about its pivot moves
@@ -155,7 +200,8 @@ TEST(BicycleModel, TheRearWheelSitsInTheFrameAndTheCrankAtTheBottomBracket) {
     const Transform& crank = v.Part("Crank");
     EXPECT_GT(crank.position().z, v.WheelCentre("RearWheel").z + 0.3f);
     EXPECT_LT(crank.position().z, v.WheelCentre("FrontWheel").z - 0.3f);
-    EXPECT_LT(crank.position().y, v.WheelCentre("RearWheel").y) << "the bracket hangs below the axles";
+    EXPECT_LT(crank.position().y, v.WheelCentre("RearWheel").y)
+        << "the bracket hangs below the axles";
 }
 
 // Each wheel's drawing turns with its collider's steering; the doors, the
@@ -170,7 +216,8 @@ TEST(CarModel, WheelsAreDrawnAtTheirCollidersAndTheMovingPartsStandAlone) {
             << name;
     }
     const Transform& body = v.Part("Body");
-    for (const char* part : {"LeftDoor", "RightDoor", "SteeringWheel", "SpeedNeedle", "RpmNeedle"}) {
+    for (const char* part :
+         {"LeftDoor", "RightDoor", "SteeringWheel", "SpeedNeedle", "RpmNeedle"}) {
         const Transform& moving = v.Part(part);
         EXPECT_NE(moving.gameObject()->GetComponent<engine::MeshRenderer>(), nullptr) << part;
         EXPECT_FALSE(IsBelow(moving, body)) << part << " moves without the body";

@@ -131,10 +131,10 @@ void ExpectKilledWritersLeaveWholeFiles(Writer write) {
 }
 
 TEST(FilesTest, AKilledWriterNeverLeavesAHalfFile) {
-    ExpectKilledWritersLeaveWholeFiles([](const std::filesystem::path& target,
-                                          const std::string& text) {
-        ASSERT_TRUE(Files::WriteText(target, text).Ok());
-    });
+    ExpectKilledWritersLeaveWholeFiles(
+        [](const std::filesystem::path& target, const std::string& text) {
+            ASSERT_TRUE(Files::WriteText(target, text).Ok());
+        });
 }
 
 // Files that skip the syncs to the disk are still replaced wholly when the game dies.
@@ -144,8 +144,7 @@ TEST(FilesTest, AKilledWriterThatSkipsTheDiskSyncsNeverLeavesAHalfFile) {
         AtomicFile file(target);
         ASSERT_TRUE(file.Open().Ok());
         ASSERT_TRUE(file.Append(std::as_bytes(std::span(text.data(), text.size()))).Ok());
-        ASSERT_TRUE(
-            file.Commit(ReplaceMode::Overwrite, Durability::SurvivesCrashOfTheGame).Ok());
+        ASSERT_TRUE(file.Commit(ReplaceMode::Overwrite, Durability::SurvivesCrashOfTheGame).Ok());
     });
 }
 
