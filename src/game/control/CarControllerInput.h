@@ -81,6 +81,9 @@ public:
     std::string DpadY = "DpadY";
 
     float TargetHorizontal = 0.0f;
+    // Set while the phone's touch panel drives this input: the keys and the
+    // input map are then not read, so they cannot undo what the panel set.
+    bool OnScreenPanel = false;
     engine::Event<> OnChangeViewAction;
     engine::Event<> OnDestroyAction;
     // The rider-pose trigger: the rider's animator and hand and foot poser
