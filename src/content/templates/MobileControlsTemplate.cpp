@@ -47,11 +47,12 @@ const Color kButtonColor{0.08f, 0.1f, 0.13f, 0.55f};
 const Color kPedalColor{0.18f, 0.62f, 0.3f, 0.72f};
 const Color kBrakeColor{0.78f, 0.2f, 0.18f, 0.72f};
 const Color kWheelieColor{0.2f, 0.6f, 0.92f, 0.72f};
-const Color kZoneColor{1.0f, 1.0f, 1.0f, 0.05f};
+const Color kZoneColor{1.0f, 1.0f, 1.0f, 0.035f};
 const Color kStickBaseColor{0.08f, 0.1f, 0.13f, 0.5f};
 const Color kKnobColor{0.95f, 0.95f, 0.95f, 0.85f};
 const Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr int kLabelSize = 40;
+constexpr int kArrowSize = 96;
 
 // Thumb areas: anchored at the lower corners, in reference units.
 constexpr Vector2 kLeftCorner{0.0f, 0.0f};
@@ -67,20 +68,19 @@ struct TouchBuilder : UiBuilder {
     std::shared_ptr<engine::Sprite> ring = engine::ShapeSprites::Ring(256, 26);
 
     engine::Image* Face(const std::string& name, GameObject* parent, Vector2 corner, Vector2 centre,
-                        Vector2 size, Color color, const std::string& label) const {
+                        Vector2 size, Color color, const std::string& label,
+                        int labelSize = kLabelSize) const {
         engine::Image* face =
             Panel(name, parent, {.anchor = corner, .offset = centre, .size = size}, color);
-        if (!label.empty()) {
-            Label("Label", face->gameObject(), {.size = size}, label, kLabelSize,
-                  TextAnchor::MiddleCenter);
-        }
+        Label("Label", face->gameObject(), {.size = size}, label, labelSize,
+              TextAnchor::MiddleCenter);
         return face;
     }
 
     game::ButtonCustom* Hold(const std::string& name, GameObject* parent, Vector2 corner,
-                             Vector2 centre, Vector2 size, Color color,
-                             const std::string& label) const {
-        engine::Image* face = Face(name, parent, corner, centre, size, color, label);
+                             Vector2 centre, Vector2 size, Color color, const std::string& label,
+                             int labelSize = kLabelSize) const {
+        engine::Image* face = Face(name, parent, corner, centre, size, color, label, labelSize);
         auto* button = face->gameObject()->AddComponent<game::ButtonCustom>();
         button->targetGraphic = face;
         return button;
@@ -104,14 +104,13 @@ struct TouchBuilder : UiBuilder {
     // A floating stick: the zone in the lower-left corner takes the thumb and
     // the stick appears under it.
     game::UIVirtualJoystick* FloatingStick(const std::string& name, GameObject* parent) const {
-        engine::Image* zone = Panel(name, parent,
-                                    {.anchor = kLeftCorner, .pivot = kLeftCorner,
-                                     .size = kStickZoneSize},
-                                    kZoneColor);
-        engine::Image* base = Panel("Stick", zone->gameObject(),
-                                    {.anchor = kLeftCorner, .offset = kStickHome,
-                                     .size = {kStickBase, kStickBase}},
-                                    kStickBaseColor, circle);
+        engine::Image* zone = Panel(
+            name, parent, {.anchor = kLeftCorner, .pivot = kLeftCorner, .size = kStickZoneSize},
+            kZoneColor);
+        engine::Image* base =
+            Panel("Stick", zone->gameObject(),
+                  {.anchor = kLeftCorner, .offset = kStickHome, .size = {kStickBase, kStickBase}},
+                  kStickBaseColor, circle);
         base->raycastTarget = false;
         base->gameObject()->AddComponent<engine::CanvasGroup>()->alpha = 0.6f;
         GameObject* knob = Knob(base->gameObject());
@@ -144,25 +143,26 @@ void BuildSteering(const TouchBuilder& ui, GameObject* panel, game::MobileUI& mo
     dynamic_cast<engine::RectTransform&>(leftRight->transform()).Stretch();
     mobile.LeftRight = leftRight;
     mobile.LeftSteerBtn = ui.Hold("Left", leftRight, kLeftCorner, {170, 230}, {240, 240},
-                                  kButtonColor, "<");
+                                  kButtonColor, "<", kArrowSize);
     mobile.RightSteerBtn = ui.Hold("Right", leftRight, kLeftCorner, {450, 230}, {240, 240},
-                                   kButtonColor, ">");
+                                   kButtonColor, ">", kArrowSize);
 
-    engine::Image* area = ui.Panel("JoystickVehicle", panel,
-                                   {.anchor = kLeftCorner, .offset = {330, 230}, .size = {540, 200}},
-                                   kStickBaseColor);
+    engine::Image* area = ui.Panel(
+        "JoystickVehicle", panel, {.anchor = kLeftCorner, .offset = {330, 230}, .size = {540, 200}},
+        kStickBaseColor);
     mobile.JoystickVehicle = area->gameObject();
     auto* joystick = area->gameObject()->AddComponent<game::JoystickVehicle>();
     joystick->containerRect = dynamic_cast<engine::RectTransform*>(&area->transform());
-    joystick->handleRect = dynamic_cast<engine::RectTransform*>(&ui.Knob(area->gameObject())->transform());
+    joystick->handleRect =
+        dynamic_cast<engine::RectTransform*>(&ui.Knob(area->gameObject())->transform());
     joystick->joystickRange = kStickTravel * 2.0f;
 
     game::UIVirtualJoystick* analog = ui.FloatingStick("Analog", panel);
     mobile.Analog = analog->transform().parent()->gameObject();
 
-    engine::Image* wheel = ui.Panel("SteeringWheel", panel,
-                                    {.anchor = kLeftCorner, .offset = {330, 300}, .size = {420, 420}},
-                                    kKnobColor, ui.ring);
+    engine::Image* wheel = ui.Panel(
+        "SteeringWheel", panel, {.anchor = kLeftCorner, .offset = {330, 300}, .size = {420, 420}},
+        kKnobColor, ui.ring);
     ui.Panel("Spoke", wheel->gameObject(), {.size = {380, 34}}, kKnobColor)->raycastTarget = false;
     ui.Panel("Top", wheel->gameObject(), {.offset = {0, 180}, .size = {34, 60}}, kBrakeColor)
         ->raycastTarget = false;
@@ -176,26 +176,28 @@ void BuildPedals(const TouchBuilder& ui, GameObject* panel, game::MobileUI& mobi
     const Vector2 brakeSize{230, 230};
     mobile.ParentBraker0 = ui.Place("BrakePlace0", panel, kRightCorner, {-470, 190}, brakeSize);
     mobile.ParentBraker1 = ui.Place("BrakePlace1", panel, kLeftCorner, {250, 230}, brakeSize);
-    GameObject* brake = ui.Element("Brake", mobile.ParentBraker0->gameObject(), {.size = brakeSize});
+    GameObject* brake =
+        ui.Element("Brake", mobile.ParentBraker0->gameObject(), {.size = brakeSize});
     mobile.Brake = brake;
     mobile.BrakeReverseBtn =
         ui.Hold("BrakeReverse", brake, {0.5f, 0.5f}, {0, 0}, brakeSize, kBrakeColor, "BRAKE");
-    GameObject* handBrake = ui.Element("HandBrakeGroup", panel,
-                                       {.anchor = kRightCorner, .offset = {-470, 400}, .size = {210, 130}});
-    mobile.HandBrakeBtn = ui.Hold("HandBrake", handBrake, {0.5f, 0.5f}, {0, 0}, {210, 130},
-                                  kButtonColor, "H-BRAKE");
-    GameObject* wheelie = ui.Element("Wheelie", panel,
-                                     {.anchor = kRightCorner, .offset = {-180, 570}, .size = {240, 170}});
+    GameObject* handBrake =
+        ui.Element("HandBrakeGroup", panel,
+                   {.anchor = kRightCorner, .offset = {-470, 400}, .size = {210, 130}});
+    mobile.HandBrakeBtn =
+        ui.Hold("HandBrake", handBrake, {0.5f, 0.5f}, {0, 0}, {210, 130}, kButtonColor, "H-BRAKE");
+    GameObject* wheelie = ui.Element(
+        "Wheelie", panel, {.anchor = kRightCorner, .offset = {-180, 570}, .size = {240, 170}});
     mobile.Wheelie = wheelie;
     mobile.Wheeli =
         ui.Hold("Wheeli", wheelie, {0.5f, 0.5f}, {0, 0}, {240, 170}, kWheelieColor, "WHEELIE");
     GameObject* manual = Hidden(ui.Element("Manual", panel, {.size = {0, 0}}));
     dynamic_cast<engine::RectTransform&>(manual->transform()).Stretch();
     mobile.Manual = manual;
-    mobile.NextGear = ui.Hold("NextGear", manual, kRightCorner, {-470, 720}, {180, 120},
-                              kButtonColor, "+");
-    mobile.PrevGear = ui.Hold("PrevGear", manual, kRightCorner, {-470, 580}, {180, 120},
-                              kButtonColor, "-");
+    mobile.NextGear =
+        ui.Hold("NextGear", manual, kRightCorner, {-470, 720}, {180, 120}, kButtonColor, "+");
+    mobile.PrevGear =
+        ui.Hold("PrevGear", manual, kRightCorner, {-470, 580}, {180, 120}, kButtonColor, "-");
 }
 
 GameObject* BuildVehiclePanel(const TouchBuilder& ui, GameObject* root) {
@@ -212,10 +214,9 @@ GameObject* BuildOnFootPanel(const TouchBuilder& ui, GameObject* root,
     forward = panel->AddComponent<game::UICanvasControllerInput>();
     // Weak: the controls may outlive the panel while the scene is torn down.
     const engine::Ref<game::UICanvasControllerInput> input(forward);
-    engine::Image* look = ui.Panel("LookPad", panel,
-                                   {.anchor = kRightCorner, .pivot = kRightCorner,
-                                    .size = {820, 860}},
-                                   kClear);
+    engine::Image* look =
+        ui.Panel("LookPad", panel,
+                 {.anchor = kRightCorner, .pivot = kRightCorner, .size = {820, 860}}, kClear);
     auto* pad = look->gameObject()->AddComponent<game::MyTouchPad>();
     pad->joystickOutputEvent.Add([input](Vector2 value) {
         if (input) {
@@ -235,7 +236,8 @@ GameObject* BuildOnFootPanel(const TouchBuilder& ui, GameObject* root,
             input->VirtualJumpInput(true);
         }
     });
-    engine::Button* sprintButton = ui.Click("Sprint", panel, kRightCorner, {-460, 180}, {210, 210}, "RUN");
+    engine::Button* sprintButton =
+        ui.Click("Sprint", panel, kRightCorner, {-460, 180}, {210, 210}, "RUN");
     auto* sprint = sprintButton->gameObject()->AddComponent<game::SprintJump>();
     sprint->Panel = input;
     sprintButton->onClick.Add([sprint = engine::Ref<game::SprintJump>(sprint)] {
@@ -244,7 +246,8 @@ GameObject* BuildOnFootPanel(const TouchBuilder& ui, GameObject* root,
         }
     });
     move->SprintJump = sprint;
-    engine::Button* crouch = ui.Click("Crouch", panel, kRightCorner, {-180, 480}, {230, 150}, "CROUCH");
+    engine::Button* crouch =
+        ui.Click("Crouch", panel, kRightCorner, {-180, 480}, {230, 150}, "CROUCH");
     crouch->onClick.Add([] {
         if (auto* mediator = engine::Object::FindObjectOfType<game::Intermediary>();
             mediator && mediator->Crouch) {
@@ -277,7 +280,8 @@ GameObject* BuildMobileControls() {
     controls->VehiclePanel = vehicle;
     controls->OnFootPanel = onFoot;
     controls->OnFoot = forward;
-    controls->EnterExit = ui.Click("EnterExit", root, kRightCorner, {-180, 790}, {260, 120}, "GET ON/OFF");
+    controls->EnterExit =
+        ui.Click("EnterExit", root, kRightCorner, {-180, 790}, {260, 120}, "GET ON/OFF");
     controls->Panel = vehicle->GetComponent<game::MobileUI>();
     controls->Steering = vehicle->GetComponentInChildren<game::JoystickVehicle>(true);
     controls->LookPad = onFoot->GetComponentInChildren<game::MyTouchPad>(true);

@@ -44,7 +44,7 @@ TEST(TouchOnFoot, OnlyTheOnFootPanelShowsWhileWalking) {
 }
 
 struct WalkCase {
-    Vector2 push;  // pixels on the stick
+    Vector2 push;   // pixels on the stick
     float heading;  // degrees from the camera's forward, clockwise
 };
 

@@ -62,8 +62,8 @@ engine::Vector2 TouchTrack::CentreOf(const std::string& path) const {
     const std::string full = std::string(content::mobile_controls::kRoot) + "/" + path;
     const engine::GameObject* object = engine::GameObject::Find(full);
     EXPECT_NE(object, nullptr) << full;
-    const auto* area = object ? dynamic_cast<const engine::RectTransform*>(&object->transform())
-                              : nullptr;
+    const auto* area =
+        object ? dynamic_cast<const engine::RectTransform*>(&object->transform()) : nullptr;
     return area ? area->LocalPointToScreenPoint(area->rect().center()) : engine::Vector2(-1.0f);
 }
 

@@ -269,7 +269,8 @@ void MobileUI::BoolRetornar(bool i) {
 bool MobileUI::RiderOffersBrake() const {
     const game::Intermediary* mediator = Intermediary.get();
     const IKPerson* rider = mediator != nullptr ? mediator->IKPerson.get() : nullptr;
-    const bool onTwoWheeler = rider != nullptr && mediator->Riding() && mediator->WhichVehicle == "Bike";
+    const bool onTwoWheeler =
+        rider != nullptr && mediator->Riding() && mediator->WhichVehicle == "Bike";
     return onTwoWheeler ? rider->RightLag : true;
 }
 
@@ -281,7 +282,8 @@ bool MobileUI::Reversing() const {
 void MobileUI::OfferBrake(float dt) {
     IsAllowedValue = RiderOffersBrake();
     const WheelieSetup* wheelie = Record();
-    if (wheelie != nullptr && wheelie->Index == kStandingPose && wheelie->MapAngle >= kHighWheelie) {
+    if (wheelie != nullptr && wheelie->Index == kStandingPose &&
+        wheelie->MapAngle >= kHighWheelie) {
         IsAllowedValue = true;
         Tempo = kShowBrakeDelay + dt;
     } else if (IsAllowedValue && Tempo < 1.0f) {

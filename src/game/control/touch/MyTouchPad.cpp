@@ -42,7 +42,8 @@ void MyTouchPad::OnPointerDown(engine::PointerEventData& data) {
     }
     i = true;
     const game::Intermediary* mediator = Intermediary.get();
-    isRotatingWithMouse = mediator != nullptr && mediator->IKPerson && mediator->IKPerson->OnVehicle;
+    isRotatingWithMouse =
+        mediator != nullptr && mediator->IKPerson && mediator->IKPerson->OnVehicle;
     ii = true;
     id = data.pointerId;
     data.useDragThreshold = false;

@@ -62,7 +62,8 @@ void RectTransformClickHandler::PlaceStickAt(engine::Vector2 screenPoint) {
     if (parent == nullptr || !parent->ScreenPointToLocalPoint(screenPoint, local)) {
         return;
     }
-    const engine::Vector2 anchor = engine::Rect::NormalizedToPoint(parent->rect(), target.anchorMin());
+    const engine::Vector2 anchor =
+        engine::Rect::NormalizedToPoint(parent->rect(), target.anchorMin());
     const engine::Vector2 pivotOffset =
         (target.pivot() - engine::Vector2(0.5f)) * target.rect().size();
     target.SetAnchoredPosition(local - anchor + pivotOffset);

@@ -80,9 +80,10 @@ void SteerWheelUI::Update() {
         Turn(finger);
     }
     transform().SetLocalRotation(engine::Euler(0.0f, 0.0f, CurrentSteerAngle));
-    HorizontalControl = MaxSteerWheelAngle > 0.0f
-                            ? Mathf::Clamp(drift - CurrentSteerAngle / MaxSteerWheelAngle, -1.0f, 1.0f)
-                            : 0.0f;
+    HorizontalControl =
+        MaxSteerWheelAngle > 0.0f
+            ? Mathf::Clamp(drift - CurrentSteerAngle / MaxSteerWheelAngle, -1.0f, 1.0f)
+            : 0.0f;
 }
 
 void SteerWheelUI::OnPointerDown(engine::PointerEventData& data) {

@@ -34,7 +34,8 @@ const Vector2 kOutside{900, 300};
 // A hold button whose four actions write what happened into `events`.
 struct RecordedButton {
     explicit RecordedButton(TouchRig& rig) {
-        button = rig.Element("Button", kButtonCentre, kButtonSize)->AddComponent<game::ButtonCustom>();
+        button =
+            rig.Element("Button", kButtonCentre, kButtonSize)->AddComponent<game::ButtonCustom>();
         button->OnPointerEnterAction.Add([this] { events.emplace_back("enter"); });
         button->OnPointerExitAction.Add([this] { events.emplace_back("exit"); });
         button->OnPointerDownAction.Add([this] { events.emplace_back("down"); });
@@ -153,8 +154,9 @@ TEST_P(TiltSteeringCases, DeadZoneThenFullLockAtFiftyDegrees) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, TiltSteeringCases,
                          testing::Values(TiltCase{0, 0}, TiltCase{3, 0}, TiltCase{-5, 0},
-                                         TiltCase{50, 1}, TiltCase{-50, -1}, TiltCase{-27.5f, -0.5f},
-                                         TiltCase{27.5f, 0.5f}, TiltCase{90, 1}));
+                                         TiltCase{50, 1}, TiltCase{-50, -1},
+                                         TiltCase{-27.5f, -0.5f}, TiltCase{27.5f, 0.5f},
+                                         TiltCase{90, 1}));
 
 TEST(TiltSteering, SmoothsTowardsTheDeviceTilt) {
     TouchRig rig;
@@ -330,7 +332,8 @@ TEST(SteerWheelUI, AQuarterTurnLeftSteersHalfLeftAndWindsBack) {
     // A quarter circle anticlockwise, from the right of the centre to its top.
     for (int i = 1; i <= 9; ++i) {
         const float angle = static_cast<float>(i) * 10.0f * engine::Mathf::Deg2Rad;
-        rig.Touch(0, centre + 150.0f * Vector2(std::cos(angle), std::sin(angle)), TouchAction::Move);
+        rig.Touch(0, centre + 150.0f * Vector2(std::cos(angle), std::sin(angle)),
+                  TouchAction::Move);
     }
     EXPECT_NEAR(wheel->CurrentSteerAngle, 90.0f, 0.5f);
     EXPECT_NEAR(wheel->HorizontalControl, -0.5f, 0.01f);
@@ -349,7 +352,8 @@ TEST(SteerWheelUI, TurnsNoFurtherThanItsLock) {
     // One and a half turns clockwise.
     for (int i = 1; i <= 54; ++i) {
         const float angle = -static_cast<float>(i) * 10.0f * engine::Mathf::Deg2Rad;
-        rig.Touch(0, centre + 150.0f * Vector2(std::cos(angle), std::sin(angle)), TouchAction::Move);
+        rig.Touch(0, centre + 150.0f * Vector2(std::cos(angle), std::sin(angle)),
+                  TouchAction::Move);
     }
     EXPECT_EQ(wheel->CurrentSteerAngle, -180.0f);
     EXPECT_EQ(wheel->HorizontalControl, 1.0f);
