@@ -8,10 +8,13 @@
 #include "game/vehicle/wheelie/WheelieSetup.h"
 
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -148,6 +151,131 @@ TEST(TouchRide, DraggingTheWheelSteers) {
     track.Touch(1, centre + Vector2(kRadius, 0), TouchAction::Up);
     track.Run(0.5);
     EXPECT_NEAR(track.Steering(), 0.0f, 1e-3f) << "the released wheel winds back";
+}
+
+}  // namespace
+}  // namespace content_tests
+
+namespace content_tests {
+namespace {
+
+// A rider's thumbs on scheme 2: the pedal keeps a speed and the left and
+// right buttons steer towards a point, each press a touch of its own.
+class ButtonRider {
+public:
+    explicit ButtonRider(TouchTrack& track)
+        : track_(track),
+          pedal_(track.CentreOf(kThrottle)),
+          left_(track.CentreOf("VehiclePanel/LeftRight/Left")),
+          right_(track.CentreOf("VehiclePanel/LeftRight/Right")) {}
+
+    // One frame towards `target` (x, z) at about `speed` m/s.
+    void Towards(Vector2 target, float speed) {
+        const engine::Vector3 at = track_.Position();
+        const engine::Vector3 forward = track_.motorcycle->transform().forward();
+        const float heading = std::atan2(forward.x, forward.z) * engine::Mathf::Rad2Deg;
+        const float wanted = std::atan2(target.x - at.x, target.y - at.z) * engine::Mathf::Rad2Deg;
+        const float error = engine::Mathf::DeltaAngle(heading, wanted);
+        Steer(error > kDeadBand ? 1 : (error < -kDeadBand ? -1 : 0));
+        const float now = track_.motorcycle->CurrentSpeed();
+        Pedal(now < speed - 0.5f ? true : (now > speed + 0.5f ? false : pedalDown_));
+        track_.Run(TouchTrack::kFrame);
+    }
+
+    void Release() {
+        Steer(0);
+        Pedal(false);
+    }
+
+private:
+    static constexpr float kDeadBand = 6.0f;
+    static constexpr int kPedalFinger = 0;
+    static constexpr int kSteerFinger = 1;
+
+    void Steer(int side) {
+        if (side == steering_) {
+            return;
+        }
+        if (steering_ != 0) {
+            track_.Touch(kSteerFinger, steering_ > 0 ? right_ : left_, TouchAction::Up);
+            track_.Run(TouchTrack::kFrame);
+        }
+        if (side != 0) {
+            track_.Touch(kSteerFinger, side > 0 ? right_ : left_, TouchAction::Down);
+        }
+        steering_ = side;
+    }
+
+    void Pedal(bool down) {
+        if (down != pedalDown_) {
+            track_.Touch(kPedalFinger, pedal_, down ? TouchAction::Down : TouchAction::Up);
+            pedalDown_ = down;
+        }
+    }
+
+    TouchTrack& track_;
+    Vector2 pedal_;
+    Vector2 left_;
+    Vector2 right_;
+    int steering_ = 0;
+    bool pedalDown_ = false;
+};
+
+// The skid pad: a disc of 31 m radius around (-120, 150).
+const Vector2 kPadCentre{-120.0f, 150.0f};
+constexpr float kPadRadius = 31.0f;
+constexpr float kLapRadius = 20.0f;
+
+float AroundThePad(engine::Vector3 at) {
+    return std::atan2(at.z - kPadCentre.y, at.x - kPadCentre.x) * engine::Mathf::Rad2Deg;
+}
+
+float FromThePad(engine::Vector3 at) {
+    return std::hypot(at.x - kPadCentre.x, at.z - kPadCentre.y);
+}
+
+// Scheme 2's pedal and steering buttons take the bike from the start to the
+// skid pad, once round it and to a stop with the brake.
+TEST(TouchRide, ThePedalBrakeAndButtonsDriveALapOfTheSkidPad) {
+    TouchTrack track(game::ControlScheme::kButtons, false);
+    ButtonRider rider(track);
+    const Vector2 entry = kPadCentre + Vector2(kLapRadius, 0.0f);
+    bool arrived = false;
+    for (int frame = 0; frame < 60 * 40 && !arrived; ++frame) {
+        rider.Towards(entry, 9.0f);
+        const engine::Vector3 at = track.Position();
+        arrived = std::hypot(at.x - entry.x, at.z - entry.y) < 4.0f;
+    }
+    ASSERT_TRUE(arrived) << "reached the pad at " << track.Position().x << ", "
+                         << track.Position().z;
+    // Round the pad, aiming 40 degrees ahead on a 20 m circle.
+    float angle = AroundThePad(track.Position());
+    float turned = 0.0f;
+    float farthest = 0.0f;
+    for (int frame = 0; frame < 60 * 40 && std::fabs(turned) < 360.0f; ++frame) {
+        const float aim = (angle + 40.0f) * engine::Mathf::Deg2Rad;
+        rider.Towards(kPadCentre + kLapRadius * Vector2(std::cos(aim), std::sin(aim)), 7.0f);
+        const float now = AroundThePad(track.Position());
+        turned += engine::Mathf::DeltaAngle(angle, now);
+        angle = now;
+        farthest = std::max(farthest, FromThePad(track.Position()));
+    }
+    EXPECT_GE(std::fabs(turned), 360.0f) << "a whole lap";
+    EXPECT_LT(farthest, kPadRadius) << "on the pad all the way";
+    EXPECT_FALSE(track.motorcycle->Wheelie.InCrash);
+    rider.Release();
+    ASSERT_TRUE(track.Shown("VehiclePanel/BrakePlace0/Brake"));
+    const Vector2 brake = track.CentreOf("VehiclePanel/BrakePlace0/Brake/BrakeReverse");
+    const float before = track.motorcycle->CurrentSpeed();
+    ASSERT_GT(before, 5.0f);
+    track.Touch(2, brake, TouchAction::Down);
+    float slowest = before;
+    for (int frame = 0; frame < 90; ++frame) {
+        track.Run(TouchTrack::kFrame);
+        slowest = std::min(slowest, track.motorcycle->CurrentSpeed());
+    }
+    EXPECT_LT(slowest, 2.0f) << "the brake all but stops it within 1.5 s";
+    track.Touch(2, brake, TouchAction::Up);
 }
 
 }  // namespace

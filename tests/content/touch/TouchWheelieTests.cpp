@@ -19,6 +19,8 @@ using engine::Vector2;
 constexpr float kEntrySpeed = 12.0f;
 // The shown angle at which a rider sees the front come up.
 constexpr float kFrontVisiblyUp = 12.0f;
+// Let go of the wheelie button here, inside the street bike's catch (17-33 degrees).
+constexpr float kCatchAngle = 24.0f;
 constexpr float kFrontUp = 5.0f;
 
 void RideUpTo(TouchTrack& track, Vector2 pedal, float speed) {
@@ -47,8 +49,8 @@ double LongestUp(TouchTrack& track, double seconds, float* highest = nullptr) {
     return longest;
 }
 
-// The wheelie button lifts the front; let go once it shows and press the
-// pedal, and the pedal holds it until the brake ends it.
+// The wheelie button lifts the front; let go of it inside the catch and press
+// the pedal, and the pedal holds it until the brake ends it.
 TEST(TouchWheelie, TheWheelieButtonAndThePedalHoldAWheelieForFiveSeconds) {
     TouchTrack track(game::ControlScheme::kButtons, false);
     const Vector2 pedal = track.CentreOf("VehiclePanel/Throttle");
@@ -56,10 +58,10 @@ TEST(TouchWheelie, TheWheelieButtonAndThePedalHoldAWheelieForFiveSeconds) {
     const game::WheelieSetup& state = track.motorcycle->Wheelie;
     RideUpTo(track, pedal, kEntrySpeed);
     track.Touch(1, wheelie, TouchAction::Down);
-    for (int frame = 0; frame < 300 && state.DebugWheeli < kFrontVisiblyUp; ++frame) {
+    for (int frame = 0; frame < 300 && state.RealWheelie < kCatchAngle; ++frame) {
         track.Run(TouchTrack::kFrame);
     }
-    ASSERT_GE(state.DebugWheeli, kFrontVisiblyUp);
+    ASSERT_GE(state.RealWheelie, kCatchAngle);
     track.Touch(1, wheelie, TouchAction::Up);
     track.Run(TouchTrack::kFrame);
     track.Touch(0, pedal, TouchAction::Down);
