@@ -30,7 +30,6 @@ using engine::GameObject;
 using engine::Vector3;
 using game::VehicleConfigJson;
 
-constexpr const char* kMotorcycleTuning = "vehicles/bike-street.json";
 constexpr const char* kBicycleTuning = "vehicles/bicycle-city.json";
 // An in-line four: at the top of its rev range it screams rather than thumps.
 constexpr int kMotorcycleCylinders = 4;
@@ -209,6 +208,10 @@ const engine::Template& MotorcycleTemplate() {
     static const engine::Template source("motorcycle",
                                          [] { return Build("motorcycle", kMotorcycleTuning); });
     return source;
+}
+
+engine::Template MotorcycleTemplateFor(const std::string& name, const std::string& tuningFile) {
+    return engine::Template(name, [name, tuningFile] { return Build(name.c_str(), tuningFile.c_str()); });
 }
 
 const engine::Template& BicycleTemplate() {
