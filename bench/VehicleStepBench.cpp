@@ -2,10 +2,14 @@
 // field, at full throttle and turning, stepped one fixed step (0.02 s) per
 // iteration. Reported per step for the whole scene and, as "per_car", per car.
 // "Heard" runs the same with the sound mixed for a listener by the first car.
+// "Effects" times the vehicles' effects alone for one frame (tyre particles,
+// skid marks, exhaust, and the particle systems and trails they feed) while
+// 10 cars drift in circles in view of a camera.
 
 #include "content/templates/CarTemplate.h"
 #include "content/templates/GroundDetectionTemplate.h"
 #include "content/templates/VehicleTemplates.h"
+#include "game/effects/VehicleVFX.h"
 #include "game/vehicle/CarController.h"
 #include "game/vehicle/ICarControl.h"
 #include "game/vehicle/ObjectGroundEntity.h"
@@ -18,6 +22,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
 
 #include "engine/core/Transform.h"
 
@@ -52,6 +59,14 @@ void BuildField() {
     }
 }
 
+// Full lock with the hand brake on: every rear tyre slides.
+class DriftingControl : public CirclingControl {
+public:
+    float Horizontal() const override { return 1.0f; }
+    bool HandBrake() const override { return true; }
+};
+
+template <typename Control = CirclingControl>
 engine::GameObject* BuildCars(int cars) {
     engine::GameObject* first = nullptr;
     const int perRow = std::max(cars / kRows, 1);
@@ -60,7 +75,7 @@ engine::GameObject* BuildCars(int cars) {
         const float z = static_cast<float>(i / perRow) * kSpacing * 2.0f;
         engine::GameObject* car = engine::Object::Instantiate(
             content::CarTemplate(), engine::Vector3(x, 0.6f, z), engine::Quaternions::identity);
-        auto* control = car->AddComponent<CirclingControl>();
+        auto* control = car->AddComponent<Control>();
         car->GetComponent<game::CarController>()->SetCarControl(control);
         first = first != nullptr ? first : car;
     }
@@ -107,7 +122,61 @@ void BM_VehicleFixedStepHeard(benchmark::State& state) {
     StepCars(state, true);
 }
 
+void BM_VehicleEffects(benchmark::State& state) {
+    engine::Log::SetConsoleEnabled(false);
+    const int cars = static_cast<int>(state.range(0));
+    engine::Runtime runtime;
+    content::RegisterVehicleTemplates();
+    engine::Object::Instantiate(content::GroundDetectionTemplate());
+    BuildField();
+    BuildCars<DriftingControl>(cars);
+    engine::GameObject* eye = engine::GameObject::Create("Camera");
+    eye->transform().SetPosition({0, 60, -40});
+    eye->transform().SetForward(engine::Normalized(engine::Vector3(0, -60, 80)));
+    eye->AddComponent<engine::Camera>();
+    const double frame = 1.0 / 60.0;
+    // A few seconds of drifting fill the pools and the air with particles.
+    for (int i = 0; i < 240; ++i) {
+        runtime.RunFrame(frame);
+    }
+    // The effects are run by hand below, so the frame leaves them out.
+    const auto effects = engine::Object::FindObjectsOfType<game::VehicleVFX>();
+    const auto systems = engine::Object::FindObjectsOfType<engine::ParticleSystem>();
+    const auto trails = engine::Object::FindObjectsOfType<engine::TrailRenderer>();
+    for (auto* component : effects) {
+        component->SetEnabled(false);
+    }
+    for (auto* component : systems) {
+        component->SetEnabled(false);
+    }
+    for (auto* component : trails) {
+        component->SetEnabled(false);
+    }
+    size_t particles = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        runtime.RunFrame(frame);
+        state.ResumeTiming();
+        for (auto* component : effects) {
+            component->Update();
+        }
+        for (auto* system : systems) {
+            system->Simulate(static_cast<float>(frame));
+        }
+        for (auto* trail : trails) {
+            trail->LateUpdate();
+        }
+    }
+    for (auto* system : systems) {
+        particles += static_cast<size_t>(system->particleCount());
+    }
+    state.counters["cars"] = cars;
+    state.counters["particles"] = static_cast<double>(particles);
+    state.counters["trails"] = static_cast<double>(trails.size());
+}
+
 }  // namespace
 
+BENCHMARK(BM_VehicleEffects)->Arg(10)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 BENCHMARK(BM_VehicleFixedStep)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 BENCHMARK(BM_VehicleFixedStepHeard)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond)->MinTime(2.0);

@@ -11,6 +11,7 @@
 #include "content/templates/GroundDetectionTemplate.h"
 #include "content/templates/MotorcycleTemplate.h"
 #include "content/templates/PlayerControllerTemplate.h"
+#include "content/templates/VehicleLamps.h"
 #include "content/templates/VehicleTemplates.h"
 
 #include "engine/core/GameObject.h"
@@ -63,6 +64,11 @@ void BuildCityScene(bool dusk) {
          {BicycleTemplate().name(), bicycle}},
         MotorcycleTemplate().name());
     CreateGameController(player);
+    if (dusk) {
+        for (engine::GameObject* vehicle : {car, motorcycle, bicycle}) {
+            VehicleLamps::SwitchOnHeadlights(vehicle);
+        }
+    }
     CityTraffic::Build(*layout, player != nullptr ? &player->transform() : nullptr);
     RideRig::Build();
     TrackOnFoot::Place(motorcycle);

@@ -223,4 +223,11 @@ void VehicleLamps::FitCar(GameObject& root) {
     root.AddComponent<game::CarLighting>();
 }
 
+void VehicleLamps::SwitchOnHeadlights(GameObject* vehicle) {
+    auto* lighting = vehicle ? vehicle->GetComponent<game::CarLighting>() : nullptr;
+    if (lighting && !lighting->MainLightsIsOn) {
+        lighting->SwitchMainLights();
+    }
+}
+
 }  // namespace content

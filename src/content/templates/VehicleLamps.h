@@ -21,6 +21,9 @@ public:
     // Two headlights sharing one beam, two brake lamps sharing one glow,
     // indicators at the four corners, two reverse lamps with their light.
     static void FitCar(engine::GameObject& root);
+
+    // Turns a vehicle's headlights on (a dusk scene starts so), when they are off.
+    static void SwitchOnHeadlights(engine::GameObject* vehicle);
 };
 
 }  // namespace content
