@@ -7,6 +7,7 @@
 #include "content/templates/TemplateSounds.h"
 #include "game/lights/PoliceLight.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/render/Light.h"

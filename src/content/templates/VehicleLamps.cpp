@@ -225,7 +225,12 @@ void VehicleLamps::FitCar(GameObject& root) {
 
 void VehicleLamps::SwitchOnHeadlights(GameObject* vehicle) {
     auto* lighting = vehicle ? vehicle->GetComponent<game::CarLighting>() : nullptr;
-    if (lighting && !lighting->MainLightsIsOn) {
+    if (!lighting) {
+        return;
+    }
+    // A vehicle still being built has not gathered its lamps: it switches on when it starts.
+    lighting->MainLightsOnStart = true;
+    if (!lighting->MainLights.empty() && !lighting->MainLightsIsOn) {
         lighting->SwitchMainLights();
     }
 }

@@ -43,6 +43,13 @@ void CarLighting::Awake() {
     SetCar(GetComponent<CarController>());
 }
 
+void CarLighting::Start() {
+    engine::Behaviour::Start();
+    if (MainLightsOnStart && !MainLightsIsOn) {
+        SwitchMainLights();
+    }
+}
+
 void CarLighting::CollectLamps() {
     for (LightObject* lamp : GetComponentsInChildren<LightObject>(true)) {
         switch (lamp->CarLightType) {

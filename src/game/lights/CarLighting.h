@@ -33,6 +33,8 @@ public:
     std::vector<engine::Ref<LightObject>> ReverseLights;
     bool InBrake = false;
     bool MainLightsIsOn = false;
+    // Headlights switched on before the first frame (a dusk scene's vehicles).
+    bool MainLightsOnStart = false;
     TurnsStates CurrentTurnsState = TurnsStates::Off;
     // Raised after each light group changes.
     engine::Event<CarLightType, bool> OnSetActiveLight;
@@ -55,6 +57,7 @@ public:
     void OnChangeGear(int gear);
 
     void Awake() override;
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
 

@@ -58,9 +58,9 @@ struct LampCount {
 
 TEST(VehicleLamps, EachVehicleCarriesItsLampsAllOffAndItsEffects) {
     for (const LampCount& expected : std::vector<LampCount>{
-             {MotorcycleTemplate, 1, 1, 2, 2, 0, 2, true},
-             {BicycleTemplate, 2, 0, 0, 0, 0, 1, false},
-             {CarTemplate, 2, 2, 2, 2, 2, 3, true},
+             {content::MotorcycleTemplate, 1, 1, 2, 2, 0, 2, true},
+             {content::BicycleTemplate, 2, 0, 0, 0, 0, 1, false},
+             {content::CarTemplate, 2, 2, 2, 2, 2, 3, true},
          }) {
         testing_support::HeadlessWorld world;
         engine::GameObject* vehicle = engine::Object::Instantiate(expected.source());
@@ -116,17 +116,17 @@ TEST(VehicleLamps, TheTurnSignalKeyBlinksOnceASecondAndASecondPressEndsIt) {
     track.Tap(KeyCode::Q);
     EXPECT_EQ(lights.CurrentTurnsState, game::TurnsStates::Left);
     int onsets = 0;
-    bool was = false;
-    for (int step = 0; step < 200; ++step) {
+    bool was = AllOn(lights.LeftTurnLights, true);
+    EXPECT_TRUE(was) << "the signal starts lit";
+    for (int step = 0; step < 175; ++step) {
         track.Seconds(MotorcycleTrack::kStep);
         const bool on = AllOn(lights.LeftTurnLights, true);
         EXPECT_TRUE(AllOn(lights.RightTurnLights, false));
         onsets += on && !was ? 1 : 0;
         was = on;
     }
-    // 4 s: the lamp came on at 1, 2, 3 and 4 s (the first onset was before the count).
-    EXPECT_GE(onsets, 3);
-    EXPECT_LE(onsets, 4);
+    // 3.5 s after the press: lit again at 1, 2 and 3 s.
+    EXPECT_EQ(onsets, 3);
     track.Tap(KeyCode::Q);
     EXPECT_EQ(lights.CurrentTurnsState, game::TurnsStates::Off);
     track.Seconds(1.5);
@@ -187,7 +187,7 @@ TEST(VehicleLamps, TheDuskTrackStartsWithEveryHeadlightOnUnderALowSun) {
 
 TEST(PoliceLightTemplate, ItsTwoLightsAlternateOncePlayedAndItCarriesASiren) {
     testing_support::HeadlessWorld world;
-    engine::GameObject* bar = engine::Object::Instantiate(PoliceLightTemplate());
+    engine::GameObject* bar = engine::Object::Instantiate(content::PoliceLightTemplate());
     auto* police = bar->GetComponent<game::PoliceLight>();
     ASSERT_NE(police, nullptr);
     ASSERT_NE(police->light1.get(), nullptr);

@@ -131,7 +131,8 @@ TEST(VehicleVFX, TwoHitsCloserThanATenthOfASecondPlayOneEffect) {
     game::CarController* car = rig.AddCar();
     WatchFromBehind(*car->gameObject());
     auto* effects = AttachEffects<game::VehicleVFX>(*car->gameObject());
-    rig.Steps(10);
+    // Past the first visibility answer, which is kept for half a second.
+    rig.Seconds(0.6f);
     engine::ParticleSystem* sparks = effects->DefaultCollisionParticles.get();
     const Vector3 wall = car->transform().position() + Vector3(0, 0.5f, 2.1f);
     const engine::Collision hit = WallHit(wall, {0, 0, -8});
@@ -202,13 +203,16 @@ TEST(VehicleVFX, ASlidingWheelLaysAMarkThatStaysAndTheHolderOutlivesTheVehicle) 
     game::CarController* car = rig.AddCar();
     auto* effects = AttachEffects<game::VehicleVFX>(*car->gameObject());
     vehicle_tests::TestControl* control = VehicleTestRig::ControlOf(*car);
+    rig.Steps(1);
+    ASSERT_NE(effects->ParentForEffects(), nullptr);
     EXPECT_EQ(effects->ParentForEffects()->parent(), &game::VehicleVFX::EffectsHolder());
     control->acceleration = 1.0f;
     rig.Seconds(3.0f);
     control->acceleration = 0.0f;
     control->brake = 1.0f;
     control->handBrake = true;
-    rig.Seconds(0.3f);
+    // The brakes take most of a second to lock the rear wheels.
+    rig.Seconds(1.0f);
     std::set<const engine::TrailRenderer*> marks;
     for (const auto& wheel : car->Wheels) {
         if (const engine::TrailRenderer* trail = effects->ActiveTrail(*wheel)) {
@@ -228,22 +232,26 @@ TEST(VehicleVFX, ASlidingWheelLaysAMarkThatStaysAndTheHolderOutlivesTheVehicle) 
     EXPECT_EQ(effects->FreeTrails().size(), static_cast<size_t>(effects->TrailCount()));
 }
 
-TEST(VehicleVFX, SixtyRoughSecondsOfDriftingKeepThePoolAtItsCeiling) {
+TEST(VehicleVFX, AMinuteOfSlidingRoundInCirclesKeepsThePoolAtItsCeiling) {
     VehicleTestRig rig;
     game::CarController* car = rig.AddCar();
     constexpr int kCeiling = 6;
     auto* effects = AttachEffects<game::VehicleVFX>(*car->gameObject(), kCeiling);
     effects->TrailRef->time = 8.0f;
     vehicle_tests::TestControl* control = VehicleTestRig::ControlOf(*car);
-    control->acceleration = 1.0f;
     control->horizontal = 1.0f;
     int largest = 0;
-    for (int second = 0; second < 60; ++second) {
-        // The hand brake snatched every other second starts fresh slides.
-        control->handBrake = second % 2 == 0;
-        rig.Seconds(1.0f);
-        largest = std::max(largest, effects->TrailCount());
-        EXPECT_LE(effects->TrailCount(), kCeiling) << "after " << second + 1 << " s";
+    // Round and round: two seconds of throttle at full lock, then a second
+    // and a half on the brakes, which locks the rear wheels into a slide.
+    for (int round = 0; round < 17; ++round) {
+        for (const bool sliding : {false, true}) {
+            control->acceleration = sliding ? 0.0f : 1.0f;
+            control->brake = sliding ? 1.0f : 0.0f;
+            control->handBrake = sliding;
+            rig.Seconds(sliding ? 1.5f : 2.0f);
+            largest = std::max(largest, effects->TrailCount());
+            EXPECT_LE(effects->TrailCount(), kCeiling) << "round " << round;
+        }
     }
     EXPECT_EQ(largest, kCeiling) << "the drift used the whole pool";
 }

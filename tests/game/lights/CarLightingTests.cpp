@@ -4,7 +4,10 @@
 #include "game/lights/LightObject.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Template.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Light.h"
 #include "support/HeadlessWorld.h"
 
@@ -90,7 +93,7 @@ TEST(CarLighting, ATurnSignalBlinksOnceASecondAndASecondPressEndsIt) {
     LampSet set = MakeLampSet(glass);
     set.lighting->TurnsEnable(TurnsStates::Left);
     EXPECT_EQ(set.lighting->CurrentTurnsState, TurnsStates::Left);
-    const std::vector<float> onsets = OnsetsOver(world, set.left, 4.0);
+    const std::vector<float> onsets = OnsetsOver(world, set.left, 3.5);
     ASSERT_EQ(onsets.size(), 4u);
     for (size_t i = 1; i < onsets.size(); ++i) {
         EXPECT_NEAR(onsets[i] - onsets[i - 1], 1.0f, 1.5f * HeadlessWorld::kFrameTime);
@@ -115,7 +118,7 @@ TEST(CarLighting, LeftThenRightMovesStraightToTheRightSignal) {
     EXPECT_EQ(set.lighting->CurrentTurnsState, TurnsStates::Right);
     EXPECT_TRUE(AllOn(set.left, false));
     EXPECT_TRUE(AllOn(set.right, true));
-    EXPECT_EQ(OnsetsOver(world, set.right, 3.0).size(), 3u);
+    EXPECT_EQ(OnsetsOver(world, set.right, 2.9).size(), 3u);
     EXPECT_TRUE(AllOn(set.left, false));
 }
 
@@ -154,6 +157,26 @@ TEST(CarLighting, TheLightsCommandTogglesHeadlightsAndIsIgnoredWithoutThem) {
     EXPECT_FALSE(with.lighting->MainLightsIsOn);
     with.lighting->SwitchMainLights();
     EXPECT_TRUE(AllOn(with.head, true));
+}
+
+TEST(CarLighting, HeadlightsAskedForBeforeTheFirstFrameComeOnWhenTheVehicleStarts) {
+    HeadlessWorld world;
+    LampGlass glass;
+    CarLighting* lighting = nullptr;
+    LightObject* head = nullptr;
+    engine::Object::Instantiate(engine::Template("vehicle", [&] {
+        engine::GameObject* root = engine::GameObject::Create("Vehicle");
+        engine::GameObject* lamp = engine::GameObject::Create("Headlight");
+        lamp->transform().SetParent(&root->transform(), false);
+        head = BuildLamp(*lamp, glass, {.type = CarLightType::Main});
+        lighting = root->AddComponent<CarLighting>();
+        lighting->MainLightsOnStart = true;
+        return root;
+    }));
+    world.Step();
+    EXPECT_TRUE(lighting->MainLightsIsOn);
+    EXPECT_TRUE(head->LightIsOn());
+    EXPECT_TRUE(head->LightGO->enabled());
 }
 
 TEST(CarLighting, ReverseLampsAreOnExactlyInAReverseGear) {
