@@ -38,7 +38,7 @@ Finish FinishOf(Kind kind) {
         case Kind::LampOff:
             return {0.95f, 0.06f};
         case Kind::LampOn:
-            return {0.8f, 2.2f};
+            return {0.8f, 1.5f};
         case Kind::Matte:
             return {0.1f, 0.0f};
     }

@@ -73,8 +73,10 @@ void Indicator(GameObject& parent, const char* name, Vector3 at, Vector3 size, C
     lamp->CarLightType = type;
     lamp->IsSoftSwitch = true;
     lamp->OnLightMaterial = ArtMaterials::LampOn(palette::kIndicator);
-    const Color lit = palette::kIndicator;
-    lamp->Colors = {Color{lit.r * 0.3f, lit.g * 0.3f, lit.b * 0.3f, 1.0f}, lit};
+    // The glass glows in the colour it shows: dark amber off, a strong glow lit.
+    const Color amber = palette::kIndicator;
+    lamp->Colors = {Color{amber.r * 0.1f, amber.g * 0.1f, amber.b * 0.1f, 1.0f},
+                    Color{amber.r * 1.8f, amber.g * 1.8f, amber.b * 1.8f, 1.0f}};
 }
 
 struct LightLook {
@@ -126,7 +128,7 @@ void VehicleLamps::FitMotorcycle(GameObject& root) {
         const Vector3 centre = CentreOf(*head);
         game::LightObject* lamp = HardLamp(*head, CarLightType::Main, palette::kHeadlamp);
         lamp->LightGO =
-            AddLight(*head, "Beam", centre + Vector3(0, 0, 0.06f), Beam(3.0f, 45.0f, 56.0f));
+            AddLight(*head, "Beam", centre + Vector3(0, 0, 0.06f), Beam(60.0f, 40.0f, 60.0f));
         GameObject& handlebar = *head->transform().parent()->gameObject();
         Indicator(handlebar, "IndicatorFrontLeft", centre + Vector3(-0.16f, 0.03f, -0.05f),
                   {0.05f, 0.03f, 0.04f}, CarLightType::TurnLeft);
@@ -137,7 +139,7 @@ void VehicleLamps::FitMotorcycle(GameObject& root) {
         const Vector3 centre = CentreOf(*tail);
         game::LightObject* lamp = HardLamp(*tail, CarLightType::Brake, palette::kTailLamp);
         lamp->LightGO = AddLight(*tail, "BrakeGlow", centre + Vector3(0, 0, -0.08f),
-                                 RearGlow(kBrakeGlow, 1.6f, 4.0f));
+                                 RearGlow(kBrakeGlow, 6.0f, 5.0f));
         GameObject& body = *tail->transform().parent()->gameObject();
         Indicator(body, "IndicatorRearLeft", centre + Vector3(-0.12f, -0.03f, 0.03f),
                   {0.04f, 0.03f, 0.05f}, CarLightType::TurnLeft);
@@ -157,7 +159,7 @@ void VehicleLamps::FitBicycle(GameObject& root) {
         CastNoShadow(*front);
         game::LightObject* lamp = HardLamp(*front, CarLightType::Main, palette::kHeadlamp);
         lamp->LightGO =
-            AddLight(*front, "Beam", at + Vector3(0, 0, 0.03f), Beam(1.4f, 22.0f, 40.0f));
+            AddLight(*front, "Beam", at + Vector3(0, 0, 0.03f), Beam(18.0f, 20.0f, 45.0f));
     }
     for (GameObject* wheel : PartsNamed(root, "RearWheelModel")) {
         GameObject& model = *wheel->transform().parent()->gameObject();
@@ -184,7 +186,7 @@ void VehicleLamps::FitCar(GameObject& root) {
         // One beam from between the lamps lights the road for both.
         if (i == 0) {
             lamp->LightGO =
-                AddLight(head, "Beam", between + Vector3(0, 0, 0.1f), Beam(4.0f, 55.0f, 70.0f));
+                AddLight(head, "Beam", between + Vector3(0, 0, 0.1f), Beam(90.0f, 50.0f, 70.0f));
         }
         const float side = centre.x < 0.0f ? -1.0f : 1.0f;
         Indicator(*head.transform().parent()->gameObject(),
@@ -214,10 +216,10 @@ void VehicleLamps::FitCar(GameObject& root) {
                   side < 0 ? CarLightType::TurnLeft : CarLightType::TurnRight);
         if (i == 0) {
             lamp->LightGO = AddLight(tail, "BrakeGlow", behind + Vector3(0, 0, -0.1f),
-                                     RearGlow(kBrakeGlow, 2.0f, 5.0f));
+                                     RearGlow(kBrakeGlow, 8.0f, 6.0f));
             reverseLamp->LightGO =
                 AddLight(*reverse, "ReverseGlow", behind + Vector3(0, -0.05f, -0.1f),
-                         RearGlow(kReverseColor, 1.5f, 7.0f));
+                         RearGlow(kReverseColor, 10.0f, 8.0f));
         }
     }
     root.AddComponent<game::CarLighting>();

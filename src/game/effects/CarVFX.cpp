@@ -27,13 +27,17 @@ bool CarVFX::CreateEffects() {
 
 void CarVFX::UpdateEffects() {
     VehicleVFX::UpdateEffects();
+    FlameOnRevCut();
+    // Puffs and flames nobody sees cost a city of cars their particles.
+    if (!car_->VehicleIsVisible()) {
+        return;
+    }
     if (!ExhaustParticles.empty() && car_->EngineLoad() >= kExhaustLoad) {
         EmitOneEach(ExhaustParticles);
     }
     if (car_->InBoost() && car_->CurrentAcceleration() > 0.0f) {
         EmitOneEach(BoostParticles);
     }
-    FlameOnRevCut();
 }
 
 void CarVFX::FlameOnRevCut() {

@@ -94,7 +94,11 @@ void CarLighting::OnDestroy() {
 }
 
 void CarLighting::Update() {
-    const bool braking = car_ && (car_->CurrentBrake() > 0.0f || car_->Wheelie.CurrentBrake > 0.0f);
+    // The wheelie record holds the brake pedal as pressed; in a reverse gear
+    // that pedal drives the vehicle backwards and is no brake.
+    const bool braking =
+        car_ && (car_->CurrentBrake() > 0.0f ||
+                 (car_->Wheelie.CurrentBrake > 0.0f && car_->CurrentGear() >= 0));
     if (braking != InBrake) {
         InBrake = braking;
         SetActiveBrake(braking);

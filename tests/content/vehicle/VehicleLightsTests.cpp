@@ -164,6 +164,8 @@ TEST(VehicleLamps, TheCarsReverseLampsComeOnWhenItBacksUp) {
     EXPECT_LT(track.player->CurrentGear(), 0);
     EXPECT_TRUE(AllOn(lights.ReverseLights, true));
     EXPECT_TRUE(lights.ReverseLights.front()->LightGO->enabled());
+    // The pedal that backs the car up is no brake.
+    EXPECT_TRUE(AllOn(lights.BrakeLights, false));
     track.Release(KeyCode::S);
     track.Press(KeyCode::W);
     track.Seconds(2.0);

@@ -256,5 +256,41 @@ TEST(VehicleVFX, AMinuteOfSlidingRoundInCirclesKeepsThePoolAtItsCeiling) {
     EXPECT_EQ(largest, kCeiling) << "the drift used the whole pool";
 }
 
+engine::ParticleSystem* AddEngineSystem(game::CarVFX& effects, const char* name) {
+    engine::GameObject* object = engine::GameObject::Create(name);
+    object->transform().SetParent(&effects.transform(), false);
+    auto* system = object->AddComponent<engine::ParticleSystem>();
+    system->playOnAwake = false;
+    system->rateOverTime = 0.0f;
+    system->startLifetime = 10.0f;
+    return system;
+}
+
+TEST(CarVFX, ABackfireSpitsOneFlameAndTheExhaustPuffsOnlyUnderLoad) {
+    VehicleTestRig rig;
+    game::CarController* car = rig.AddCar();
+    WatchFromBehind(*car->gameObject());
+    auto* effects = AttachEffects<game::CarVFX>(*car->gameObject());
+    engine::ParticleSystem* exhaust = AddEngineSystem(*effects, "Exhaust");
+    engine::ParticleSystem* flame = AddEngineSystem(*effects, "Flame");
+    effects->ExhaustParticles = {exhaust};
+    effects->BackFireParticles = {flame};
+    rig.Seconds(0.6f);
+    ASSERT_TRUE(car->VehicleIsVisible());
+    ASSERT_LT(car->EngineLoad(), game::CarVFX::kExhaustLoad);
+    EXPECT_EQ(exhaust->particleCount(), 0) << "idling";
+    car->BackFireAction.Invoke();
+    EXPECT_EQ(flame->particleCount(), 1);
+    VehicleTestRig::ControlOf(*car)->acceleration = 1.0f;
+    // One puff in each frame that ends with the engine under load.
+    int loaded = 0;
+    for (int frame = 0; frame < 50; ++frame) {
+        rig.Steps(1);
+        loaded += car->EngineLoad() >= game::CarVFX::kExhaustLoad ? 1 : 0;
+    }
+    EXPECT_GT(loaded, 3);
+    EXPECT_EQ(exhaust->particleCount(), loaded);
+}
+
 }  // namespace
 }  // namespace effects_tests
