@@ -112,6 +112,8 @@ private:
     void ReportMissing(std::string_view part);
     void BindDriver(game::Play& record);
     bool CanToggle();
+    // Leaving a motorcycle: its backfire flame goes out.
+    void PutOutTheBackfire();
     void ReadEnterKey();
     void FeedRider();
     void FeedLeanDirection(float dt);
