@@ -131,7 +131,7 @@ void EffectLooks::SkidMark(engine::TrailRenderer& trail, float width) {
     trail.startWidth = width;
     trail.endWidth = width;
     // The newest end is the darkest; the mark fades as it ages.
-    trail.startColor = {0.04f, 0.04f, 0.045f, 0.7f};
+    trail.startColor = {0.04f, 0.04f, 0.045f, 1.0f};
     trail.endColor = {0.04f, 0.04f, 0.045f, 0.0f};
     trail.minVertexDistance = 0.4f;
 }
