@@ -31,6 +31,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -63,12 +65,13 @@ void BuildField() {
 class DriftingControl : public CirclingControl {
 public:
     float Horizontal() const override { return 1.0f; }
-    bool HandBrake() const override { return true; }
+    // Snatched for one second in every three: each snatch starts fresh slides.
+    bool HandBrake() const override { return std::fmod(engine::Time::time(), 3.0f) < 1.0f; }
 };
 
 template <typename Control = CirclingControl>
-engine::GameObject* BuildCars(int cars) {
-    engine::GameObject* first = nullptr;
+std::vector<engine::GameObject*> BuildCars(int cars) {
+    std::vector<engine::GameObject*> built;
     const int perRow = std::max(cars / kRows, 1);
     for (int i = 0; i < cars; ++i) {
         const float x = (static_cast<float>(i % perRow) - 4.5f) * kSpacing;
@@ -77,9 +80,9 @@ engine::GameObject* BuildCars(int cars) {
             content::CarTemplate(), engine::Vector3(x, 0.6f, z), engine::Quaternions::identity);
         auto* control = car->AddComponent<Control>();
         car->GetComponent<game::CarController>()->SetCarControl(control);
-        first = first != nullptr ? first : car;
+        built.push_back(car);
     }
-    return first;
+    return built;
 }
 
 void StepCars(benchmark::State& state, bool heard) {
@@ -92,7 +95,7 @@ void StepCars(benchmark::State& state, bool heard) {
     content::RegisterVehicleTemplates();
     engine::Object::Instantiate(content::GroundDetectionTemplate());
     BuildField();
-    engine::GameObject* first = BuildCars(cars);
+    engine::GameObject* first = BuildCars(cars).front();
     if (heard) {
         // The listener rides along a few metres behind the first car.
         engine::GameObject* ear = engine::GameObject::Create("Listener");
@@ -127,9 +130,10 @@ void BM_VehicleEffects(benchmark::State& state) {
     const int cars = static_cast<int>(state.range(0));
     engine::Runtime runtime;
     content::RegisterVehicleTemplates();
-    engine::Object::Instantiate(content::GroundDetectionTemplate());
+    engine::GameObject* surfaceEffects =
+        engine::Object::Instantiate(content::GroundDetectionTemplate());
     BuildField();
-    BuildCars<DriftingControl>(cars);
+    const std::vector<engine::GameObject*> built = BuildCars<DriftingControl>(cars);
     engine::GameObject* eye = engine::GameObject::Create("Camera");
     eye->transform().SetPosition({0, 60, -40});
     eye->transform().SetForward(engine::Normalized(engine::Vector3(0, -60, 80)));
@@ -140,9 +144,23 @@ void BM_VehicleEffects(benchmark::State& state) {
         runtime.RunFrame(frame);
     }
     // The effects are run by hand below, so the frame leaves them out.
-    const auto effects = engine::Object::FindObjectsOfType<game::VehicleVFX>();
-    const auto systems = engine::Object::FindObjectsOfType<engine::ParticleSystem>();
-    const auto trails = engine::Object::FindObjectsOfType<engine::TrailRenderer>();
+    std::vector<game::VehicleVFX*> effects;
+    std::vector<engine::ParticleSystem*> systems =
+        surfaceEffects->GetComponentsInChildren<engine::ParticleSystem>();
+    std::vector<engine::TrailRenderer*> trails;
+    for (engine::GameObject* car : built) {
+        auto* vfx = car->GetComponentInChildren<game::VehicleVFX>();
+        effects.push_back(vfx);
+        for (auto* system : car->GetComponentsInChildren<engine::ParticleSystem>()) {
+            systems.push_back(system);
+        }
+        // The skid marks live under the scene-wide holder, not the car.
+        for (auto* trail : vfx->ParentForEffects()
+                               ->gameObject()
+                               ->GetComponentsInChildren<engine::TrailRenderer>()) {
+            trails.push_back(trail);
+        }
+    }
     for (auto* component : effects) {
         component->SetEnabled(false);
     }
@@ -177,6 +195,7 @@ void BM_VehicleEffects(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_VehicleEffects)->Arg(10)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+// Ten seconds of play, each iteration one frame at 60 fps.
+BENCHMARK(BM_VehicleEffects)->Arg(10)->Unit(benchmark::kMicrosecond)->Iterations(600);
 BENCHMARK(BM_VehicleFixedStep)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 BENCHMARK(BM_VehicleFixedStepHeard)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond)->MinTime(2.0);

@@ -50,7 +50,7 @@ void EffectLooks::Dust(engine::ParticleSystem& system, bool slipping) {
     system.startSize = slipping ? 1.1f : 0.6f;
     system.startLifetime = slipping ? 1.6f : 0.9f;
     system.startColor =
-        slipping ? Color{0.62f, 0.50f, 0.36f, 0.55f} : Color{0.62f, 0.52f, 0.40f, 0.30f};
+        slipping ? Color{0.52f, 0.40f, 0.27f, 0.6f} : Color{0.56f, 0.45f, 0.32f, 0.35f};
     system.velocityOverLifetime = {0.0f, 0.35f, 0.0f};
     FadeOut(system);
 }
@@ -65,15 +65,15 @@ void EffectLooks::TyreSmoke(engine::ParticleSystem& system) {
 }
 
 void EffectLooks::ImpactSparks(engine::ParticleSystem& system) {
-    EmitOnRequest(system, engine::BlendMode::Additive, 200);
+    EmitOnRequest(system, engine::BlendMode::Additive, 300);
     // A burst at the start of a cycle short enough to be over before the next hit.
     system.duration = 0.05f;
-    system.bursts = {{0.0f, 28}};
-    system.startSpeed = 6.0f;
-    system.shapeAngle = 70.0f;
+    system.bursts = {{0.0f, 40}};
+    system.startSpeed = 8.0f;
+    system.shapeAngle = 75.0f;
     system.shapeRadius = 0.05f;
-    system.startSize = 0.07f;
-    system.startLifetime = 0.45f;
+    system.startSize = 0.12f;
+    system.startLifetime = 0.6f;
     system.gravityModifier = 1.0f;
     system.startColor = {1.0f, 0.62f, 0.18f, 1.0f};
     FadeOut(system);

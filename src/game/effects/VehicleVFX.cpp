@@ -141,7 +141,8 @@ void VehicleVFX::EmitTyreParticles(Wheel& wheel, bool slip, float random) {
         vehicle_->RB() ? vehicle_->RB()->velocity() : engine::Vector3(0.0f);
     engine::EmitParams params;
     params.position = engine::Vector3(wheel.Position().x, hit.point.y, wheel.Position().z);
-    params.velocity = hit.sidewaysDir * hit.sidewaysSlip - hit.forwardDir * hit.forwardSlip + body;
+    params.velocity = hit.sidewaysDir * hit.sidewaysSlip - hit.forwardDir * hit.forwardSlip +
+                      body * kInheritedBodyVelocity;
     params.startSize = system->startSize * std::max(kSmallestParticleShare, k);
     params.startLifetime = k * system->startLifetime;
     params.startColor = system->startColor;

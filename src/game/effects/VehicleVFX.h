@@ -38,6 +38,10 @@ public:
     // A particle never starts smaller than this share of its system's size,
     // however cold the tyre or slow the wheel.
     static constexpr float kSmallestParticleShare = 0.2f;
+    // The share of the vehicle's velocity a tyre particle leaves with: our
+    // particles feel no air, so a puff given all of it would ride along
+    // under the vehicle instead of staying behind.
+    static constexpr float kInheritedBodyVelocity = 0.25f;
 
     // Seconds between two collision effects at least.
     float MinTimeBetweenCollisions = 0.1f;
