@@ -194,6 +194,8 @@ void BuildPedals(const TouchBuilder& ui, GameObject* panel, game::MobileUI& mobi
     GameObject* manual = Hidden(ui.Element("Manual", panel, {.size = {0, 0}}));
     dynamic_cast<engine::RectTransform&>(manual->transform()).Stretch();
     mobile.Manual = manual;
+    mobile.SwitchLightsBtn =
+        ui.Click("Lights", panel, kRightCorner, {-480, 845}, {180, 100}, "LIGHTS");
     mobile.NextGear =
         ui.Hold("NextGear", manual, kRightCorner, {-470, 720}, {180, 120}, kButtonColor, "+");
     mobile.PrevGear =

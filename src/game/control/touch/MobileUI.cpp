@@ -189,13 +189,20 @@ void MobileUI::WireHoldButtons() {
     }
 }
 
-// The vehicle input has no lights yet, so the trailer is the one click button.
 void MobileUI::WireClickButtons() {
-    OnClick(ConnectTrailerBtn, [this] {
-        if (game::CarControllerInput* in = UserInput.get()) {
-            in->ConnectTrailer();
-        }
-    });
+    const engine::Ref<MobileUI> self(this);
+    const auto call = [self](void (game::CarControllerInput::*operation)()) {
+        return [self, operation] {
+            if (game::CarControllerInput* in = self ? self->UserInput.get() : nullptr) {
+                (in->*operation)();
+            }
+        };
+    };
+    OnClick(ConnectTrailerBtn, call(&game::CarControllerInput::ConnectTrailer));
+    OnClick(SwitchLightsBtn, call(&game::CarControllerInput::SwitchLights));
+    OnClick(SwitchLeftTurnSignalBtn, call(&game::CarControllerInput::SwitchLeftTurnSignal));
+    OnClick(SwitchRightTurnSignalBtn, call(&game::CarControllerInput::SwitchRightTurnSignal));
+    OnClick(SwitchAlarmBtn, call(&game::CarControllerInput::SwitchAlarm));
 }
 
 // Either button held steers its way; both held, or neither, steer straight.

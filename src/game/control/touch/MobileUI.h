@@ -52,6 +52,10 @@ public:
     engine::Ref<ButtonCustom> PrevGear;
     engine::Ref<ButtonCustom> Wheeli;
     engine::Ref<engine::Button> ConnectTrailerBtn;
+    engine::Ref<engine::Button> SwitchLightsBtn;
+    engine::Ref<engine::Button> SwitchLeftTurnSignalBtn;
+    engine::Ref<engine::Button> SwitchRightTurnSignalBtn;
+    engine::Ref<engine::Button> SwitchAlarmBtn;
     engine::Ref<game::MyTouchPad> MyTouchPad;
     int SelectedIndex = 0;
     engine::Ref<engine::GameObject> Analog;
