@@ -471,10 +471,6 @@ bool CarControllerInput::WheelieDown() const {
     return Input::GetKeyDown(WheelieKey) || Input::GetKeyDown(WheelieGamepadKey);
 }
 
-bool CarControllerInput::WheelieUp() const {
-    return (Input::GetKeyUp(WheelieKey) || Input::GetKeyUp(WheelieGamepadKey)) && !WheelieHeld();
-}
-
 // A held wheelie button keeps the throttle open, as the on-screen one does.
 void CarControllerInput::ApplyThrottle(float pedal) {
     SetAcceleration(WheelieHeld() && Record() ? 1.0f : pedal);
@@ -504,9 +500,15 @@ void CarControllerInput::ReadWheelieControls(float pedal) {
     if (!dynamic_cast<BikeController*>(Vehicle())) {
         return;
     }
-    if (WheelieDown()) {
+    // The button follows the key's state as well as its edges: a key pressed
+    // or let go while this input was off (behind the pause menu) counts once
+    // it is back, and a key still held after the pause keeps the wheelie.
+    const bool wheelieHeld = WheelieHeld();
+    if (!wheeliePressed_ && (WheelieDown() || wheelieHeld)) {
+        wheeliePressed_ = true;
         ButtonWheeli(true);
-    } else if (WheelieUp()) {
+    } else if (wheeliePressed_ && !wheelieHeld) {
+        wheeliePressed_ = false;
         ButtonWheeli(false);
     }
     const bool held = pedal > 0.0f;

@@ -170,7 +170,6 @@ private:
     void ReadWheelieControls(float pedal);
     bool WheelieHeld() const;
     bool WheelieDown() const;
-    bool WheelieUp() const;
     void ApplyThrottle(float pedal);
     void ApplyBrake(float pedal);
     void ApplyHandBrake(bool held);
@@ -188,6 +187,8 @@ private:
     bool manualCameraRotation_ = false;
     bool isFirstPlayer_ = false;
     bool pedalHeld_ = false;
+    // Whether the wheelie keys hold the wheelie button down now.
+    bool wheeliePressed_ = false;
     float lastBrakePedal_ = 0.0f;
     bool lastHandBrake_ = false;
 };

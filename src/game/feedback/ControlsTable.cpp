@@ -14,12 +14,13 @@ namespace {
 using engine::KeyCode;
 
 ControlEntry Plain(std::string action, std::vector<KeyCode> keys, std::string gamepad) {
-    return {std::move(action), std::move(keys), std::move(gamepad), 0, {}};
+    return {std::move(action), std::move(keys), std::move(gamepad), 0, {}, HintScope::Riding};
 }
 
 ControlEntry Hinted(std::string action, std::vector<KeyCode> keys, std::string gamepad,
-                    int hintKeys, std::string hintWord) {
-    return {std::move(action), std::move(keys), std::move(gamepad), hintKeys, std::move(hintWord)};
+                    int hintKeys, std::string hintWord, HintScope scope = HintScope::Riding) {
+    return {std::move(action), std::move(keys),     std::move(gamepad),
+            hintKeys,          std::move(hintWord), scope};
 }
 
 std::vector<ControlEntry> MakeEntries() {
@@ -34,7 +35,8 @@ std::vector<ControlEntry> MakeEntries() {
         Plain("pitch in the air", {KeyCode::Keypad8, KeyCode::Keypad2}, "right stick up / down"),
         Plain("gear up / down (manual)", {KeyCode::LeftShift, KeyCode::RightShift},
               "right / left shoulder"),
-        Hinted("next camera view", {KeyCode::C}, "right stick press", 1, "view"),
+        Hinted("next camera view", {KeyCode::C}, "right stick press", 1, "view",
+               HintScope::Both),
         Hinted("reset the vehicle", {KeyCode::R}, "Back", 1, "reset"),
         Plain("restore the vehicle", {KeyCode::F2}, "—"),
         Plain("headlights on / off", {KeyCode::H}, "Y (north)"),
@@ -47,15 +49,17 @@ std::vector<ControlEntry> MakeEntries() {
         Plain("next car of the scene", {CarControllerInput::kNextCarKey}, "—"),
         Plain("restart the scene", {KeyCode::F3}, "—"),
         Plain("game speed up / down", {KeyCode::Equals, KeyCode::Minus}, "—"),
-        Hinted("pause", {ControlsTable::kPauseKey}, "Start", 1, "pause"),
-        Hinted("this help", {ControlsTable::kHelpKey}, "—", 1, "help"),
+        Hinted("pause", {ControlsTable::kPauseKey}, "Start", 1, "pause", HintScope::Both),
+        Hinted("this help", {ControlsTable::kHelpKey}, "—", 1, "help", HintScope::Both),
         Plain("telemetry graphs", {ControlsTable::kTelemetryKey}, "—"),
         Plain("next touch steering scheme (--mobile)", {MobileControls::kNextSchemeKey}, "—"),
         // On foot (the mouse looks; C changes the view there too).
-        Plain("on foot: walk", {KeyCode::W, KeyCode::A, KeyCode::S, KeyCode::D}, "left stick"),
-        Plain("on foot: jump, climb at a ledge", {KeyCode::Space}, "A (south)"),
-        Plain("on foot: sprint (hold) / walk or run", {KeyCode::LeftShift, KeyCode::R},
-              "left stick press / —"),
+        Hinted("on foot: walk", {KeyCode::W, KeyCode::A, KeyCode::S, KeyCode::D}, "left stick", 4,
+               "move", HintScope::OnFoot),
+        Hinted("on foot: jump, climb at a ledge", {KeyCode::Space}, "A (south)", 1, "jump",
+               HintScope::OnFoot),
+        Hinted("on foot: sprint (hold) / walk or run", {KeyCode::LeftShift, KeyCode::R},
+               "left stick press / —", 1, "sprint", HintScope::OnFoot),
         Plain("on foot: crouch / roll", {KeyCode::LeftControl, KeyCode::Q}, "—"),
     };
 }
@@ -153,18 +157,22 @@ std::string ControlsTable::KeysText(const ControlEntry& entry) {
     return JoinKeys(entry, entry.keys.size(), " / ");
 }
 
-std::string ControlsTable::HintLine() {
+std::string ControlsTable::HintLine(HintScope scope) {
+    // The controls of this way of moving lead; the shared ones (view, pause,
+    // help) close the line.
     std::string line;
-    for (const ControlEntry& entry : Entries()) {
-        if (entry.hintKeys <= 0) {
-            continue;
+    for (HintScope pass : {scope, HintScope::Both}) {
+        for (const ControlEntry& entry : Entries()) {
+            if (entry.hintKeys <= 0 || entry.hintScope != pass) {
+                continue;
+            }
+            if (!line.empty()) {
+                line += "  ";
+            }
+            line += JoinKeys(entry, static_cast<size_t>(entry.hintKeys), "/");
+            line += ' ';
+            line += entry.hintWord;
         }
-        if (!line.empty()) {
-            line += "  ";
-        }
-        line += JoinKeys(entry, static_cast<size_t>(entry.hintKeys), "/");
-        line += ' ';
-        line += entry.hintWord;
     }
     return line;
 }

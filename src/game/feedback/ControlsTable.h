@@ -7,6 +7,9 @@
 
 namespace game {
 
+// Whom a control's hint is for: the rider, the walker, or both.
+enum class HintScope { Riding, OnFoot, Both };
+
 // One control of a ride: what it does, the keys that do it and the gamepad
 // control that does it.
 struct ControlEntry {
@@ -17,6 +20,7 @@ struct ControlEntry {
     // this word; 0 keeps it out of the hint.
     int hintKeys = 0;
     std::string hintWord;
+    HintScope hintScope = HintScope::Riding;
 };
 
 enum class ControlColumn { Action, Keyboard, Gamepad };
@@ -40,8 +44,9 @@ public:
     static std::string KeyLabel(engine::KeyCode key);
     // The entry's keys joined by " / ".
     static std::string KeysText(const ControlEntry& entry);
-    // "W throttle  A/D steer  ...": the hinted controls in table order.
-    static std::string HintLine();
+    // "W throttle  A/D steer  ...": the controls hinted to the rider (or, on
+    // foot, to the walker) in table order.
+    static std::string HintLine(HintScope scope = HintScope::Riding);
     // One line per control under a heading, for a panel that shows the
     // columns side by side.
     static std::string ColumnText(ControlColumn column);

@@ -14,15 +14,14 @@
 namespace game {
 
 void RideHud::Start() {
-    if (HintText) {
-        HintText->text = ControlsTable::HintLine();
-    }
+    ShowHintFor(PlayerCar::Current());
 }
 
 void RideHud::Update() {
     MakeRoomForThePrompt();
     // Without a car (on foot) the gauge goes and the labels keep what they showed last.
     const CarController* car = PlayerCar::Current();
+    ShowHintFor(car);
     if (engine::GameObject* gauge = WheelieGauge.get()) {
         const bool twoWheeler = dynamic_cast<const BikeController*>(car) != nullptr;
         if (gauge->activeSelf() != twoWheeler) {
@@ -35,6 +34,14 @@ void RideHud::Update() {
     const RideReadout readout = RideReadout::From(*car);
     if (shown_ != readout) {
         Show(readout);
+    }
+}
+
+void RideHud::ShowHintFor(const CarController* car) {
+    const HintScope scope = car != nullptr ? HintScope::Riding : HintScope::OnFoot;
+    if (HintText && hintScope_ != scope) {
+        HintText->text = ControlsTable::HintLine(scope);
+        hintScope_ = scope;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/feedback/ControlsTable.h"
 #include "game/feedback/RideReadout.h"
 
 #include "engine/core/Behaviour.h"
@@ -15,9 +16,12 @@ class Text;
 
 namespace game {
 
+class CarController;
+
 // The heads-up text of a ride beside the dashboard: the wheelie gauge (how
 // far the wheelie is to its limit, as a percentage and a bar, shown while the
-// player rides a two-wheeler) and a one-line hint of the main controls. It reads
+// player rides a two-wheeler) and a one-line hint of the main controls (the
+// riding keys while the player drives, the walking keys on foot). It reads
 // whichever car the player drives now and touches its labels only when what
 // they show changes, so unchanged text is not laid out again.
 class RideHud : public engine::Behaviour {
@@ -43,8 +47,11 @@ public:
 private:
     void Show(const RideReadout& readout);
     void MakeRoomForThePrompt();
+    void ShowHintFor(const CarController* car);
 
     std::optional<RideReadout> shown_;
+    // Whose keys the hint line names now; nothing before it was written.
+    std::optional<HintScope> hintScope_;
 };
 
 }  // namespace game

@@ -1,10 +1,13 @@
 #include "game/control/CarControllerInput.h"
 #include "game/control/ControlTestRig.h"
+#include "game/feedback/PauseMenu.h"
 #include "game/vehicle/BikeTestRig.h"
 
 #include "engine/core/GameObject.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace control_tests {
 namespace {
@@ -36,6 +39,48 @@ struct Ride {
     game::CarControllerInput* input =
         engine::GameObject::Create("Input")->AddComponent<game::CarControllerInput>();
 };
+
+// What the wheelie key does around a pause, and whether the wheelie is held
+// once the game runs again.
+struct PauseCase {
+    const char* name;
+    bool heldBefore;
+    bool heldAfter;
+};
+
+class WheelieAcrossAPause : public testing::TestWithParam<PauseCase> {};
+
+TEST_P(WheelieAcrossAPause, FollowsTheKeyAsItIsOnResume) {
+    const PauseCase& c = GetParam();
+    Ride ride;
+    auto* pause = engine::GameObject::Create("Hud")->AddComponent<game::PauseMenu>();
+    if (c.heldBefore) {
+        ControlTestRig::Press(KeyCode::X);
+        ride.rig.Steps(1);
+        ASSERT_TRUE(ride.bike->Wheelie.BoolTimeWheeli);
+    }
+    ControlTestRig::Press(KeyCode::Escape);
+    ride.rig.Steps(1);
+    ControlTestRig::Release(KeyCode::Escape);
+    ASSERT_TRUE(pause->IsPaused());
+    // Behind the menu the key changes (or the window loses and finds it again).
+    ControlTestRig::Release(KeyCode::X);
+    ride.rig.Steps(2);
+    if (c.heldAfter) {
+        ControlTestRig::Press(KeyCode::X);
+        ride.rig.Steps(2);
+    }
+    pause->Resume();
+    ride.rig.Steps(2);
+    EXPECT_EQ(ride.bike->Wheelie.BoolTimeWheeli, c.heldAfter);
+    EXPECT_FLOAT_EQ(ride.input->Acceleration(), 1.0f) << "W is still held";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, WheelieAcrossAPause,
+    testing::Values(PauseCase{"HeldThrough", true, true}, PauseCase{"LetGoBehindTheMenu", true, false},
+                    PauseCase{"PressedBehindTheMenu", false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct WheelieButtonCase {
     const char* name;

@@ -133,7 +133,24 @@ TEST(ControlsTable, ListsTheKeysOfTheRideInterface) {
 
 TEST(ControlsTable, HintNamesTheMainControlsInTableOrder) {
     EXPECT_EQ(ControlsTable::HintLine(),
-              "W throttle  A/D steer  S brake  X wheelie  C view  R reset  Esc pause  F1 help");
+              "W throttle  A/D steer  S brake  X wheelie  R reset  C view  Esc pause  F1 help");
+}
+
+TEST(ControlsTable, HintNamesTheKeysOfTheWayThePlayerMoves) {
+    const std::vector<std::pair<game::HintScope, std::string>> cases = {
+        {game::HintScope::Riding,
+         "W throttle  A/D steer  S brake  X wheelie  R reset  C view  Esc pause  F1 help"},
+        {game::HintScope::OnFoot,
+         "W/A/S/D move  Space jump  Left Shift sprint  C view  Esc pause  F1 help"},
+    };
+    for (const auto& [scope, line] : cases) {
+        EXPECT_EQ(ControlsTable::HintLine(scope), line);
+    }
+    // Every hinted key does what the hint says in that state.
+    const std::string onFoot = ControlsTable::HintLine(game::HintScope::OnFoot);
+    for (const char* ridingWord : {"throttle", "wheelie", "brake", "reset"}) {
+        EXPECT_EQ(onFoot.find(ridingWord), std::string::npos) << ridingWord;
+    }
 }
 
 TEST(ControlsTable, KeyLabelsReadLikeTheKeycaps) {

@@ -114,6 +114,30 @@ TEST(RideHud, WithoutAPlayerCarKeepsItsLabels) {
     EXPECT_EQ(hud.speed->text, "--") << "the dashboard is bound to nothing";
 }
 
+TEST(RideHud, HintNamesTheWalkingKeysOnFootAndTheRidingKeysInTheSaddle) {
+    RideSceneRig scene;
+    Hud hud;
+    game::PlayerController* player = game::PlayerController::Instance();
+    ASSERT_NE(player, nullptr);
+    game::CarController* car = scene.car(0);
+    scene.Frames(1);
+    EXPECT_EQ(hud.hint->text, game::ControlsTable::HintLine(game::HintScope::Riding));
+    player->Uninitialize();
+    scene.Frames(1);
+    ASSERT_EQ(player->Car(), nullptr);
+    EXPECT_EQ(hud.hint->text, game::ControlsTable::HintLine(game::HintScope::OnFoot));
+    player->EnterInCar(car);
+    scene.Frames(1);
+    EXPECT_EQ(hud.hint->text, game::ControlsTable::HintLine(game::HintScope::Riding));
+}
+
+TEST(RideHud, StartingOnFootShowsTheWalkingKeys) {
+    RideSceneRig scene(0);
+    Hud hud;
+    scene.Frames(1);
+    EXPECT_EQ(hud.hint->text, game::ControlsTable::HintLine(game::HintScope::OnFoot));
+}
+
 TEST(RideHud, MissingLabelsAreSkipped) {
     RideSceneRig scene;
     auto* hud = RideSceneRig::Element("RideHud")->AddComponent<RideHud>();
