@@ -32,6 +32,38 @@ const Material& ShadowCasterKey() {
     return key;
 }
 
+// Whether every sub-mesh of the renderer draws with an opaque material, so
+// that as a shadow caster it can be drawn whole.
+bool AllOpaque(const std::vector<std::shared_ptr<Material>>& materials) {
+    return std::all_of(materials.begin(), materials.end(), [](const auto& material) {
+        return material && !material->isTransparent();
+    });
+}
+
+int IndexCountOf(const Mesh& mesh, int firstSubMesh, int subMeshCount) {
+    int count = 0;
+    for (int subMesh = firstSubMesh; subMesh < firstSubMesh + subMeshCount; ++subMesh) {
+        count += static_cast<int>(mesh.GetTriangles(subMesh).size());
+    }
+    return count;
+}
+
+DrawBatch BatchOf(const Mesh* mesh, int subMesh, int subMeshCount, const Material* material,
+                  int firstInstance, float distance, bool inLightReach, bool receivesShadows) {
+    DrawBatch batch;
+    batch.mesh = mesh;
+    batch.subMesh = subMesh;
+    batch.subMeshCount = subMeshCount;
+    batch.indexStart = mesh->IndexStart(subMesh);
+    batch.indexCount = IndexCountOf(*mesh, subMesh, subMeshCount);
+    batch.material = material;
+    batch.firstInstance = firstInstance;
+    batch.nearestDistance = distance;
+    batch.inLightReach = inLightReach;
+    batch.receivesShadows = receivesShadows;
+    return batch;
+}
+
 }  // namespace
 
 void DrawList::Collect(const std::vector<Renderer*>& renderers, Camera& camera,
@@ -81,6 +113,13 @@ void DrawList::AddRenderer(Renderer& renderer, Camera& camera, const Placement& 
     const bool inLightReach = pass == Pass::Main && InReachOfAny(bounds, reach.lights);
     const bool receivesShadows =
         pass == Pass::Main && reach.shadowVolume && reach.shadowVolume->Intersects(bounds);
+    // Shadow casters batch by mesh alone: their materials do not matter, and
+    // a caster without see-through surfaces draws all its sub-meshes at once.
+    if (pass == Pass::Shadow && AllOpaque(materials)) {
+        items.push_back({mesh, 0, mesh->subMeshCount(), &ShadowCasterKey(), model, distance,
+                         inLightReach, receivesShadows});
+        return;
+    }
     const int draws = std::max(static_cast<int>(materials.size()), mesh->subMeshCount());
     for (int i = 0; i < draws; ++i) {
         const Material* material =
@@ -90,11 +129,11 @@ void DrawList::AddRenderer(Renderer& renderer, Camera& camera, const Placement& 
             continue;
         }
         const int subMesh = std::min(i, mesh->subMeshCount() - 1);
-        // Shadow casters batch by mesh alone: their materials do not matter.
         if (pass == Pass::Shadow && !material->isTransparent()) {
             material = &ShadowCasterKey();
         }
-        items.push_back({mesh, subMesh, material, model, distance, inLightReach, receivesShadows});
+        items.push_back(
+            {mesh, subMesh, 1, material, model, distance, inLightReach, receivesShadows});
     }
 }
 
@@ -105,12 +144,12 @@ void DrawList::BuildOpaqueBatches(const std::vector<Item>& items) {
     keys.clear();
     for (uint32_t i = 0; i < items.size(); ++i) {
         const Item& item = items[i];
-        keys.push_back({item.mesh->id(), item.subMesh, item.material, item.inLightReach,
-                        item.receivesShadows, item.distance, i});
+        keys.push_back({item.mesh->id(), item.subMesh, item.subMeshCount, item.material,
+                        item.inLightReach, item.receivesShadows, item.distance, i});
     }
     auto order = [](const SortKey& key) {
-        return std::make_tuple(key.mesh, key.subMesh, key.material, key.inLightReach,
-                               key.receivesShadows, key.distance, key.item);
+        return std::make_tuple(key.mesh, key.subMesh, key.subMeshCount, key.material,
+                               key.inLightReach, key.receivesShadows, key.distance, key.item);
     };
     std::sort(keys.begin(), keys.end(),
               [&](const SortKey& a, const SortKey& b) { return order(a) < order(b); });
@@ -119,13 +158,14 @@ void DrawList::BuildOpaqueBatches(const std::vector<Item>& items) {
         const bool joins = !opaque_.empty() && item.material->enableInstancing &&
                            opaque_.back().mesh == item.mesh &&
                            opaque_.back().subMesh == item.subMesh &&
+                           opaque_.back().subMeshCount == item.subMeshCount &&
                            opaque_.back().material == item.material &&
                            opaque_.back().inLightReach == item.inLightReach &&
                            opaque_.back().receivesShadows == item.receivesShadows;
         if (!joins) {
-            opaque_.push_back({item.mesh, item.subMesh, item.material,
-                               static_cast<int>(matrices_.size()), 0, item.distance,
-                               item.inLightReach, item.receivesShadows});
+            opaque_.push_back(BatchOf(item.mesh, item.subMesh, item.subMeshCount, item.material,
+                                      static_cast<int>(matrices_.size()), item.distance,
+                                      item.inLightReach, item.receivesShadows));
         }
         matrices_.push_back(item.model);
         ++opaque_.back().instanceCount;
@@ -134,15 +174,17 @@ void DrawList::BuildOpaqueBatches(const std::vector<Item>& items) {
     std::stable_sort(opaque_.begin(), opaque_.end(), [](const DrawBatch& a, const DrawBatch& b) {
         return a.nearestDistance < b.nearestDistance;
     });
+    merger_.Merge(opaque_, matrices_);
 }
 
 void DrawList::BuildTransparentBatches(std::vector<Item>& items) {
     std::stable_sort(items.begin(), items.end(),
                      [](const Item& a, const Item& b) { return a.distance > b.distance; });
     for (const Item& item : items) {
-        transparent_.push_back({item.mesh, item.subMesh, item.material,
-                                static_cast<int>(matrices_.size()), 1, item.distance,
-                                item.inLightReach, item.receivesShadows});
+        transparent_.push_back(BatchOf(item.mesh, item.subMesh, item.subMeshCount, item.material,
+                                       static_cast<int>(matrices_.size()), item.distance,
+                                       item.inLightReach, item.receivesShadows));
+        transparent_.back().instanceCount = 1;
         matrices_.push_back(item.model);
     }
 }

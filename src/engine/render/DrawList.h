@@ -2,6 +2,7 @@
 
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector.h"
+#include "engine/render/BatchMerger.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/LightTiles.h"
 
@@ -16,10 +17,17 @@ class Material;
 class Mesh;
 class Renderer;
 
-// One instanced draw: a sub-mesh with one material, for a run of instance matrices.
+// One instanced draw: a run of a mesh's sub-meshes (one, or all of a shadow
+// caster's) with one material, for a run of instance matrices; or a merged
+// batch, drawn once from the pass's merged geometry.
 struct DrawBatch {
     const Mesh* mesh = nullptr;
     int subMesh = 0;
+    int subMeshCount = 1;
+    // The run's indices within the mesh's (or the merged geometry's) index buffer.
+    int indexStart = 0;
+    int indexCount = 0;
+    bool merged = false;
     const Material* material = nullptr;
     int firstInstance = 0;
     int instanceCount = 0;
@@ -46,7 +54,9 @@ struct PassReach {
 // test rejects what they hide before it is shaded; transparent ones are drawn
 // one by one from the farthest in; shadow casters batch by mesh alone. In the
 // main pass, surfaces batch apart by what reaches them: some point or spot
-// light or none, the shadow map or not.
+// light or none, the shadow map or not. A shadow caster whose surfaces are all
+// opaque is drawn whole, its sub-meshes in one call. Small batches sharing a
+// material are then merged into one draw (see BatchMerger).
 class DrawList {
 public:
     enum class Pass { Main, Shadow };
@@ -58,11 +68,14 @@ public:
     const std::vector<DrawBatch>& opaque() const { return opaque_; }
     const std::vector<DrawBatch>& transparent() const { return transparent_; }
     const std::vector<Matrix4x4>& matrices() const { return matrices_; }
+    // The geometry the merged batches draw, in world space.
+    const BatchMerger& merged() const { return merger_; }
 
 private:
     struct Item {
         const Mesh* mesh;
         int subMesh;
+        int subMeshCount;
         const Material* material;
         Matrix4x4 model;
         float distance;
@@ -74,6 +87,7 @@ private:
     struct SortKey {
         uint64_t mesh;
         int subMesh;
+        int subMeshCount;
         const Material* material;
         bool inLightReach;
         bool receivesShadows;
@@ -101,6 +115,7 @@ private:
     std::vector<DrawBatch> opaque_;
     std::vector<DrawBatch> transparent_;
     std::vector<Matrix4x4> matrices_;
+    BatchMerger merger_;
 };
 
 }  // namespace engine
