@@ -32,9 +32,9 @@ Vector3 UnitOrZero(Vector3 vector) {
 }  // namespace
 
 bool BatchMerger::Mergeable(const DrawBatch& batch) {
-    return !batch.merged && batch.mesh && batch.material->enableInstancing &&
-           !batch.material->isTransparent() &&
-           static_cast<int64_t>(batch.indexCount) * batch.instanceCount <= kMaxMergedIndices;
+    return !batch.merged && batch.mesh && batch.instanceCount == 1 &&
+           batch.material->enableInstancing && !batch.material->isTransparent() &&
+           batch.indexCount <= kMaxMergedIndices;
 }
 
 void BatchMerger::Merge(std::vector<DrawBatch>& batches, std::vector<Matrix4x4>& matrices) {
@@ -75,7 +75,7 @@ void BatchMerger::Merge(std::vector<DrawBatch>& batches, std::vector<Matrix4x4>&
             merged.indexStart = static_cast<int>(indices_.size());
             for (size_t member = first; member < end; ++member) {
                 DrawBatch& batch = batches[candidates_[member].batch];
-                Append(batch, matrices);
+                Append(batch, matrices[static_cast<size_t>(batch.firstInstance)]);
                 // Marked for removal: no mesh and not merged.
                 batch.mesh = nullptr;
             }
@@ -88,13 +88,7 @@ void BatchMerger::Merge(std::vector<DrawBatch>& batches, std::vector<Matrix4x4>&
     std::erase_if(batches, [](const DrawBatch& batch) { return !batch.mesh && !batch.merged; });
 }
 
-void BatchMerger::Append(const DrawBatch& batch, const std::vector<Matrix4x4>& matrices) {
-    for (int instance = 0; instance < batch.instanceCount; ++instance) {
-        AppendInstance(batch, matrices[static_cast<size_t>(batch.firstInstance + instance)]);
-    }
-}
-
-void BatchMerger::AppendInstance(const DrawBatch& batch, const Matrix4x4& model) {
+void BatchMerger::Append(const DrawBatch& batch, const Matrix4x4& model) {
     const Mesh& mesh = *batch.mesh;
     if (remap_.size() < static_cast<size_t>(mesh.vertexCount())) {
         remap_.resize(static_cast<size_t>(mesh.vertexCount()), kUnmapped);

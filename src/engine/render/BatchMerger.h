@@ -19,12 +19,13 @@ class Material;
 // thread; so a rider's forty-odd rigid parts or a car's lamps, needles and
 // wheels go down in a handful of draws. Batches are merged only with others
 // of the same material and the same reach of lights and shadows, so the
-// picture stays as it was; large or much-instanced batches are left to the
-// GPU's own instancing.
+// picture stays as it was. Instanced batches already draw at once, and large
+// ones cost more to carry on the CPU than their draw call: both are left as
+// they are.
 class BatchMerger {
 public:
-    // A batch merges when its indices times its instances stay within this.
-    static constexpr int kMaxMergedIndices = 1536;
+    // A single-instance batch of at most this many indices merges.
+    static constexpr int kMaxMergedIndices = 768;
 
     // Replaces each group of two or more small batches in `batches` with one
     // merged batch (its instance matrix, the identity, appended to
@@ -45,9 +46,8 @@ private:
     };
 
     static bool Mergeable(const DrawBatch& batch);
-    // Appends every instance of the batch's sub-meshes to the stream.
-    void Append(const DrawBatch& batch, const std::vector<Matrix4x4>& matrices);
-    void AppendInstance(const DrawBatch& batch, const Matrix4x4& model);
+    // Appends the batch's sub-meshes, placed by `model`, to the stream.
+    void Append(const DrawBatch& batch, const Matrix4x4& model);
 
     std::vector<GpuVertex> vertices_;
     std::vector<uint32_t> indices_;

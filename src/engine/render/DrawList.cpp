@@ -67,7 +67,8 @@ DrawBatch BatchOf(const Mesh* mesh, int subMesh, int subMeshCount, const Materia
 }  // namespace
 
 void DrawList::Collect(const std::vector<Renderer*>& renderers, Camera& camera,
-                       const Frustum& frustum, Pass pass, const PassReach& reach) {
+                       const Frustum& frustum, Pass pass, const PassReach& reach,
+                       uint64_t measureSerial) {
     opaque_.clear();
     transparent_.clear();
     matrices_.clear();
@@ -79,7 +80,7 @@ void DrawList::Collect(const std::vector<Renderer*>& renderers, Camera& camera,
             !LayerMask::Contains(camera.cullingMask, renderer->gameObject()->layer())) {
             continue;
         }
-        const Bounds bounds = renderer->bounds();
+        const Bounds bounds = renderer->MeasuredBounds(measureSerial);
         if (frustum.Intersects(bounds)) {
             AddRenderer(*renderer, camera, {bounds, eye, pass, reach}, items);
         }
@@ -102,7 +103,8 @@ void DrawList::AddRenderer(Renderer& renderer, Camera& camera, const Placement& 
     if (materials.empty()) {
         return;
     }
-    const Mesh* mesh = renderer.MeshForCamera(camera);
+    const Mesh* mesh = pass == Pass::Shadow ? renderer.ShadowMeshForCamera(camera)
+                                            : renderer.MeshForCamera(camera);
     if (!mesh || mesh->subMeshCount() == 0) {
         return;
     }
@@ -116,6 +118,9 @@ void DrawList::AddRenderer(Renderer& renderer, Camera& camera, const Placement& 
     // Shadow casters batch by mesh alone: their materials do not matter, and
     // a caster without see-through surfaces draws all its sub-meshes at once.
     if (pass == Pass::Shadow && AllOpaque(materials)) {
+        if (mesh->IndexStart(mesh->subMeshCount()) == 0) {
+            return;
+        }
         items.push_back({mesh, 0, mesh->subMeshCount(), &ShadowCasterKey(), model, distance,
                          inLightReach, receivesShadows});
         return;
@@ -129,6 +134,9 @@ void DrawList::AddRenderer(Renderer& renderer, Camera& camera, const Placement& 
             continue;
         }
         const int subMesh = std::min(i, mesh->subMeshCount() - 1);
+        if (mesh->GetTriangles(subMesh).empty()) {
+            continue;
+        }
         if (pass == Pass::Shadow && !material->isTransparent()) {
             material = &ShadowCasterKey();
         }

@@ -61,9 +61,10 @@ class DrawList {
 public:
     enum class Pass { Main, Shadow };
 
-    // Collects every renderer that passes the frustum and the culling mask.
+    // Collects every renderer that passes the frustum and the culling mask;
+    // with a measuring pass's serial, their boxes as that pass measured them.
     void Collect(const std::vector<Renderer*>& renderers, Camera& camera, const Frustum& frustum,
-                 Pass pass, const PassReach& reach = {});
+                 Pass pass, const PassReach& reach = {}, uint64_t measureSerial = 0);
 
     const std::vector<DrawBatch>& opaque() const { return opaque_; }
     const std::vector<DrawBatch>& transparent() const { return transparent_; }

@@ -163,7 +163,10 @@ void RenderDevice::Render(RenderWorld& world) {
     triangles_ = 0;
     const int width = world.screenWidth();
     const int height = world.screenHeight();
+    // The world has not moved since its visibility pass: its boxes stand.
+    measureSerial_ = world.measureSerial();
     DrawScreen(world, width, height);
+    measureSerial_ = 0;
     if (finished_) {
         Blit(*finished_, 0, width, height, GL_NEAREST);
     } else {
@@ -262,7 +265,7 @@ void RenderDevice::DrawCamera(RenderWorld& world, Camera& camera, const RenderTa
     }
     GatherPassUniforms(world, camera, pass, target);
     pass.visible.Collect(world.renderers(), camera, camera.frustum(), DrawList::Pass::Main,
-                         pass.reach);
+                         pass.reach, measureSerial_);
     UploadInstances(pass.visible.matrices());
     cache_->UploadMerged(pass.visible.merged().vertices(), pass.visible.merged().indices());
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
@@ -306,7 +309,8 @@ void RenderDevice::DrawShadowMap(RenderWorld& world, Camera& camera, CameraPass&
     const Matrix4x4 lightViewProjection = projection * view;
 
     pass.casters.Collect(world.renderers(), camera,
-                         Frustum::FromViewProjection(lightViewProjection), DrawList::Pass::Shadow);
+                         Frustum::FromViewProjection(lightViewProjection), DrawList::Pass::Shadow,
+                         {}, measureSerial_);
     shadowMap_.Resize(resolution, resolution);
     shadowMap_.Bind();
     glEnable(GL_DEPTH_TEST);

@@ -140,6 +140,9 @@ private:
     SurfacePrograms surfaces_;
     PassUniforms passUniforms_;
     uint64_t passSerial_ = 0;
+    // The visibility pass whose boxes the frame being rendered reuses; 0
+    // outside Render (a capture measures anew).
+    uint64_t measureSerial_ = 0;
     std::unique_ptr<GlProgram> shadow_;
     std::unique_ptr<GlProgram> sky_;
     std::unique_ptr<GlProgram> post_;

@@ -49,6 +49,14 @@ std::shared_ptr<Material> Renderer::material() {
     return materials().front();
 }
 
+Bounds Renderer::MeasuredBounds(uint64_t serial) {
+    if (serial == 0 || serial != measuredSerial_) {
+        measuredBounds_ = bounds();
+        measuredSerial_ = serial;
+    }
+    return measuredBounds_;
+}
+
 Matrix4x4 Renderer::DrawMatrix() const {
     return transform().localToWorldMatrix();
 }
