@@ -90,7 +90,7 @@ game::Intermediary* Bind(engine::GameObject& character) {
     mediator->CarStateUI = engine::Object::FindObjectOfType<game::CarStateUI>(true);
     if (game::CarStateUI* dashboard = mediator->CarStateUI.get()) {
         if (engine::Transform* hud = dashboard->transform().parent()) {
-            engine::Transform* hint = hud->Find(DashboardPanel::kEnterKeyHint);
+            engine::Transform* hint = hud->Find(DashboardPanel::kEnterKeyHintPath);
             mediator->ButtonVehicle = hint != nullptr ? hint->gameObject() : nullptr;
         }
     }
@@ -103,11 +103,16 @@ game::Intermediary* Bind(engine::GameObject& character) {
 }  // namespace
 
 void TrackOnFoot::Place(engine::GameObject* vehicle) {
+    if (vehicle != nullptr) {
+        Place(vehicle, MakeCharacter(*vehicle));
+    }
+}
+
+void TrackOnFoot::Place(engine::GameObject* vehicle, engine::GameObject* character) {
     const engine::ApplicationOptions& options = engine::Application::CurrentOptions();
-    if (vehicle == nullptr) {
+    if (vehicle == nullptr || character == nullptr) {
         return;
     }
-    engine::GameObject* character = MakeCharacter(*vehicle);
     game::Intermediary* mediator = Bind(*character);
     auto* start = character->AddComponent<StartRide>();
     start->Vehicle = vehicle->GetComponent<game::VehicleController>();
