@@ -32,7 +32,7 @@ Vector3 UnitOrZero(Vector3 vector) {
 }  // namespace
 
 bool BatchMerger::Mergeable(const DrawBatch& batch) {
-    return !batch.merged && batch.mesh && batch.instanceCount == 1 &&
+    return !batch.merged && batch.mesh && batch.instanceCount == 1 && !batch.properties &&
            batch.material->enableInstancing && !batch.material->isTransparent() &&
            batch.indexCount <= kMaxMergedIndices;
 }

@@ -19,9 +19,9 @@ class Material;
 // thread; so a rider's forty-odd rigid parts or a car's lamps, needles and
 // wheels go down in a handful of draws. Batches are merged only with others
 // of the same material and the same reach of lights and shadows, so the
-// picture stays as it was. Instanced batches already draw at once, and large
-// ones cost more to carry on the CPU than their draw call: both are left as
-// they are.
+// picture stays as it was; a renderer's own colour overrides keep its batch
+// apart. Instanced batches already draw at once, and large ones cost more to
+// carry on the CPU than their draw call: both are left as they are.
 class BatchMerger {
 public:
     // A single-instance batch of at most this many indices merges.

@@ -48,22 +48,6 @@ int IndexCountOf(const Mesh& mesh, int firstSubMesh, int subMeshCount) {
     return count;
 }
 
-DrawBatch BatchOf(const Mesh* mesh, int subMesh, int subMeshCount, const Material* material,
-                  int firstInstance, float distance, bool inLightReach, bool receivesShadows) {
-    DrawBatch batch;
-    batch.mesh = mesh;
-    batch.subMesh = subMesh;
-    batch.subMeshCount = subMeshCount;
-    batch.indexStart = mesh->IndexStart(subMesh);
-    batch.indexCount = IndexCountOf(*mesh, subMesh, subMeshCount);
-    batch.material = material;
-    batch.firstInstance = firstInstance;
-    batch.nearestDistance = distance;
-    batch.inLightReach = inLightReach;
-    batch.receivesShadows = receivesShadows;
-    return batch;
-}
-
 }  // namespace
 
 void DrawList::Collect(const std::vector<Renderer*>& renderers, Camera& camera,
@@ -121,8 +105,8 @@ void DrawList::AddRenderer(Renderer& renderer, Camera& camera, const Placement& 
         if (mesh->IndexStart(mesh->subMeshCount()) == 0) {
             return;
         }
-        items.push_back({mesh, 0, mesh->subMeshCount(), &ShadowCasterKey(), model, distance,
-                         inLightReach, receivesShadows});
+        items.push_back({mesh, 0, mesh->subMeshCount(), &ShadowCasterKey(), nullptr, model,
+                         distance, inLightReach, receivesShadows});
         return;
     }
     const int draws = std::max(static_cast<int>(materials.size()), mesh->subMeshCount());
@@ -137,12 +121,33 @@ void DrawList::AddRenderer(Renderer& renderer, Camera& camera, const Placement& 
         if (mesh->GetTriangles(subMesh).empty()) {
             continue;
         }
+        const MaterialPropertyBlock* properties =
+            pass == Pass::Main
+                ? renderer.PropertyBlockFor(std::min(i, static_cast<int>(materials.size()) - 1))
+                : nullptr;
         if (pass == Pass::Shadow && !material->isTransparent()) {
             material = &ShadowCasterKey();
         }
         items.push_back(
-            {mesh, subMesh, 1, material, model, distance, inLightReach, receivesShadows});
+            {mesh,     subMesh,  1,           material,       properties,
+             model,    distance, inLightReach, receivesShadows});
     }
+}
+
+DrawBatch DrawList::BatchOf(const Item& item, int firstInstance) {
+    DrawBatch batch;
+    batch.mesh = item.mesh;
+    batch.subMesh = item.subMesh;
+    batch.subMeshCount = item.subMeshCount;
+    batch.indexStart = item.mesh->IndexStart(item.subMesh);
+    batch.indexCount = IndexCountOf(*item.mesh, item.subMesh, item.subMeshCount);
+    batch.material = item.material;
+    batch.properties = item.properties;
+    batch.firstInstance = firstInstance;
+    batch.nearestDistance = item.distance;
+    batch.inLightReach = item.inLightReach;
+    batch.receivesShadows = item.receivesShadows;
+    return batch;
 }
 
 void DrawList::BuildOpaqueBatches(const std::vector<Item>& items) {
@@ -153,27 +158,27 @@ void DrawList::BuildOpaqueBatches(const std::vector<Item>& items) {
     for (uint32_t i = 0; i < items.size(); ++i) {
         const Item& item = items[i];
         keys.push_back({item.mesh->id(), item.subMesh, item.subMeshCount, item.material,
-                        item.inLightReach, item.receivesShadows, item.distance, i});
+                        item.properties, item.inLightReach, item.receivesShadows, item.distance,
+                        i});
     }
     auto order = [](const SortKey& key) {
-        return std::make_tuple(key.mesh, key.subMesh, key.subMeshCount, key.material,
+        return std::make_tuple(key.mesh, key.subMesh, key.subMeshCount, key.material, key.properties,
                                key.inLightReach, key.receivesShadows, key.distance, key.item);
     };
     std::sort(keys.begin(), keys.end(),
               [&](const SortKey& a, const SortKey& b) { return order(a) < order(b); });
     for (const SortKey& key : keys) {
         const Item& item = items[key.item];
-        const bool joins = !opaque_.empty() && item.material->enableInstancing &&
-                           opaque_.back().mesh == item.mesh &&
-                           opaque_.back().subMesh == item.subMesh &&
-                           opaque_.back().subMeshCount == item.subMeshCount &&
-                           opaque_.back().material == item.material &&
-                           opaque_.back().inLightReach == item.inLightReach &&
-                           opaque_.back().receivesShadows == item.receivesShadows;
+        const bool joins =
+            !opaque_.empty() && item.material->enableInstancing && !item.properties &&
+            !opaque_.back().properties && opaque_.back().mesh == item.mesh &&
+            opaque_.back().subMesh == item.subMesh &&
+            opaque_.back().subMeshCount == item.subMeshCount &&
+            opaque_.back().material == item.material &&
+            opaque_.back().inLightReach == item.inLightReach &&
+            opaque_.back().receivesShadows == item.receivesShadows;
         if (!joins) {
-            opaque_.push_back(BatchOf(item.mesh, item.subMesh, item.subMeshCount, item.material,
-                                      static_cast<int>(matrices_.size()), item.distance,
-                                      item.inLightReach, item.receivesShadows));
+            opaque_.push_back(BatchOf(item, static_cast<int>(matrices_.size())));
         }
         matrices_.push_back(item.model);
         ++opaque_.back().instanceCount;
@@ -189,9 +194,7 @@ void DrawList::BuildTransparentBatches(std::vector<Item>& items) {
     std::stable_sort(items.begin(), items.end(),
                      [](const Item& a, const Item& b) { return a.distance > b.distance; });
     for (const Item& item : items) {
-        transparent_.push_back(BatchOf(item.mesh, item.subMesh, item.subMeshCount, item.material,
-                                       static_cast<int>(matrices_.size()), item.distance,
-                                       item.inLightReach, item.receivesShadows));
+        transparent_.push_back(BatchOf(item, static_cast<int>(matrices_.size())));
         transparent_.back().instanceCount = 1;
         matrices_.push_back(item.model);
     }

@@ -14,6 +14,7 @@ namespace engine {
 
 class Camera;
 class Material;
+class MaterialPropertyBlock;
 class Mesh;
 class Renderer;
 
@@ -29,6 +30,8 @@ struct DrawBatch {
     int indexCount = 0;
     bool merged = false;
     const Material* material = nullptr;
+    // The renderer's colour overrides; a batch with them holds that renderer alone.
+    const MaterialPropertyBlock* properties = nullptr;
     int firstInstance = 0;
     int instanceCount = 0;
     // From the camera to the nearest instance's bounds centre.
@@ -78,6 +81,7 @@ private:
         int subMesh;
         int subMeshCount;
         const Material* material;
+        const MaterialPropertyBlock* properties;
         Matrix4x4 model;
         float distance;
         bool inLightReach;
@@ -90,6 +94,7 @@ private:
         int subMesh;
         int subMeshCount;
         const Material* material;
+        const MaterialPropertyBlock* properties;
         bool inLightReach;
         bool receivesShadows;
         float distance;
@@ -106,6 +111,8 @@ private:
 
     void AddRenderer(Renderer& renderer, Camera& camera, const Placement& placement,
                      std::vector<Item>& items);
+    // The batch of one item, its instances from `firstInstance` on (none counted yet).
+    static DrawBatch BatchOf(const Item& item, int firstInstance);
     void BuildOpaqueBatches(const std::vector<Item>& items);
     void BuildTransparentBatches(std::vector<Item>& items);
 

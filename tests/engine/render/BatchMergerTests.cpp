@@ -121,16 +121,16 @@ TEST(BatchMerger, SmallPartsOfOneMaterialBecomeOneDrawInWorldSpace) {
 
 // What keeps a batch out of a merge: another material, transparency, a
 // material that asks not to be batched, a light's reach that the others lack,
-// or too much geometry. A lone small batch stays as it is.
+// the renderer's own colour overrides, or too much geometry. A lone small batch stays as it is.
 TEST(BatchMerger, OnlySmallOpaqueBatchesAlikeInEverythingThatShadesThemMerge) {
-    enum class Odd { Nothing, Material, Transparent, NoInstancing, Lit, Large, Alone };
+    enum class Odd { Nothing, Material, Transparent, NoInstancing, Lit, Overridden, Large, Alone };
     const struct {
         Odd odd;
         size_t batches;
         int merged;
     } cases[] = {
         {Odd::Nothing, 1, 1}, {Odd::Material, 2, 1}, {Odd::Transparent, 1, 1},
-        {Odd::NoInstancing, 3, 0}, {Odd::Lit, 2, 1}, {Odd::Large, 2, 1},
+        {Odd::NoInstancing, 3, 0}, {Odd::Lit, 2, 1}, {Odd::Overridden, 2, 1}, {Odd::Large, 2, 1},
         {Odd::Alone, 1, 0},
     };
     const int largeTriangles = engine::BatchMerger::kMaxMergedIndices / 3 + 1;
@@ -153,7 +153,12 @@ TEST(BatchMerger, OnlySmallOpaqueBatchesAlikeInEverythingThatShadesThemMerge) {
         if (test.odd == Odd::Large) {
             oddTriangles = largeTriangles;
         }
-        Place(Strip(oddTriangles), odd, {-0.5f, 0.0f, 11.0f});
+        engine::MeshRenderer* oddOne = Place(Strip(oddTriangles), odd, {-0.5f, 0.0f, 11.0f});
+        if (test.odd == Odd::Overridden) {
+            engine::MaterialPropertyBlock block;
+            block.SetColor("_BaseColor", engine::Colors::red);
+            oddOne->SetPropertyBlock(block);
+        }
         // A lamp reaching the parts at 10 and 11 m, not the one at 14 m.
         engine::PassReach reach;
         if (test.odd == Odd::Lit) {
