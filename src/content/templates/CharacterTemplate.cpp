@@ -1,6 +1,8 @@
 #include "content/templates/CharacterTemplate.h"
 
 #include "content/art/HumanoidFigure.h"
+#include "content/templates/TemplateSounds.h"
+#include "game/camera/RiderPose.h"
 #include "game/character/BzRagdoll.h"
 #include "game/character/CharacterKeys.h"
 #include "game/character/Crouch.h"
@@ -15,6 +17,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/BipedIK.h"
 #include "engine/anim/FootIK.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
@@ -172,11 +175,13 @@ GameObject* BuildCharacter() {
     auto* person = root->AddComponent<game::IKPerson>();
     person->Box = animator;
     AddIK(*root, *person, *bones.GetBoneTransform(HumanBone::Hips));
-    root->AddComponent<game::BzRagdoll>();
+    root->AddComponent<game::BzRagdoll>()->AudioSource =
+        TemplateSounds::AddSource(*root, Sound::Fall);
     game::ThirdPersonController& walker = AddLocomotion(*root);
     AddCrouch(*root, capsule);
     AddFirstPersonBody(*root);
     root->AddComponent<game::InteractionVehicle>();
+    root->AddComponent<game::RiderPose>();
     auto* record = root->AddComponent<game::Play>();
     FillRecord(*record, *root, bones);
     walker.OrvikCameraTarget = record->PlayerRoot;

@@ -1,6 +1,7 @@
 #include "content/templates/MotorcycleTemplate.h"
 
 #include "content/city/CityLayers.h"
+#include "content/templates/RiderPoseTuning.h"
 #include "content/templates/RiderTargets.h"
 #include "content/templates/TemplateParts.h"
 #include "content/templates/TwoWheelerModel.h"
@@ -149,6 +150,7 @@ GameObject* Build(const char* name, const char* tuningFile) {
     bike->FirstPersonCameraPosTwo =
         &Child(*root, "FirstPersonCameraTwo", {0, 1.7f, -1.2f})->transform();
     TuneBike(*bike, tuning);
+    TuneRiderPose(*bike, tuning);
     if (!bike->Wheelie.Bike) {
         AddWorkshopSensor(*root);
     }

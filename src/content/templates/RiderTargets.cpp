@@ -34,12 +34,30 @@ Vector3 RightOf(Vector3 left, const RiderSeat& seat) {
     return Mirrored(left - Vector3(seat.seat.x, 0.0f, 0.0f)) + Vector3(seat.seat.x, 0.0f, 0.0f);
 }
 
+// The part that carries the rider: the pitched model of a two-wheeler, else the vehicle.
+GameObject& Carrier(GameObject& vehicle, const RiderSeat& seat) {
+    const auto* controller = vehicle.GetComponent<game::CarController>();
+    if (seat.onPitchedModel && controller != nullptr && controller->Wheelie.View) {
+        return *controller->Wheelie.View->gameObject();
+    }
+    return vehicle;
+}
+
+// A point given in the vehicle's axes, made on the carrier where it lies now.
+engine::Transform& PointOn(GameObject& vehicle, GameObject& carrier, const char* name,
+                           Vector3 place) {
+    const Vector3 local =
+        carrier.transform().InverseTransformPoint(vehicle.transform().TransformPoint(place));
+    return Child(carrier, name, local)->transform();
+}
+
 }  // namespace
 
 RiderSeat TwoWheelerSeat() {
     RiderSeat seat;
     seat.kind = "Bike";
     seat.stepOffCheck = true;
+    seat.onPitchedModel = true;
     // On the front of the seat, leaning over the tank.
     seat.seat = {0.0f, 0.08f, -0.12f};
     seat.leftGrip = {-0.3f, 0.95f, 0.44f};
@@ -78,7 +96,8 @@ game::TriggerVehicle& AddRiderTargets(GameObject& vehicle, const RiderSeat& seat
     trigger->WhichVehicle = seat.kind;
     trigger->Right = seat.exitSide;
     trigger->Forward = seat.exitBack;
-    trigger->EnterPlayer = &Child(vehicle, "EnterPlayer", seat.seat)->transform();
+    GameObject& carrier = Carrier(vehicle, seat);
+    trigger->EnterPlayer = &PointOn(vehicle, carrier, "EnterPlayer", seat.seat);
     if (seat.stepOffCheck && trigger->VehicleController) {
         // Where the dashboard looks for room to step off on the left.
         trigger->VehicleController->Wheelie.Hit =
@@ -91,7 +110,7 @@ game::TriggerVehicle& AddRiderTargets(GameObject& vehicle, const RiderSeat& seat
     const char* names[] = {"LeftGrip", "LeftElbowGoal", "RightGrip", "RightElbowGoal",
                            "LeftPeg",  "LeftKneeGoal",  "RightPeg",  "RightKneeGoal"};
     for (size_t index = 0; index < std::size(points); ++index) {
-        trigger->IKs.emplace_back(&Child(vehicle, names[index], points[index])->transform());
+        trigger->IKs.emplace_back(&PointOn(vehicle, carrier, names[index], points[index]));
     }
     return *trigger;
 }

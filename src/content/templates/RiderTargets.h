@@ -29,6 +29,9 @@ struct RiderSeat {
     float exitSide = 0.7f;
     // Offer the exit only with room to step off on the left (two-wheelers).
     bool stepOffCheck = false;
+    // The seat and the targets ride the model the wheelie pitches (two-wheelers),
+    // so the rider rises with the front instead of staying level above it.
+    bool onPitchedModel = false;
     float exitBack = 0.7f;
 };
 

@@ -15,6 +15,7 @@ class Transform;
 namespace game {
 
 class BzRagdoll;
+class InteractionVehicle;
 class Intermediary;
 
 // How strongly each limb of the character is pinned to its IK target: every
@@ -46,7 +47,12 @@ public:
     engine::Ref<engine::Animator> Box;
     bool Bone = false;
     bool Juliete = true;
+    // The enter/exit driver: the current vehicle (its wheelie record sets the riding reach).
+    engine::Ref<game::InteractionVehicle> InteractionVehicle;
     float Reach = 0.0f;
+    // Last riding reach read from the wheelie record, and the smoothed riding reach.
+    float VehicleReach = 0.0f;
+    float Isbi = 0.0f;
     bool OnVisera = false;
 
     void Awake() override;
@@ -70,7 +76,7 @@ private:
 
     void RegisterEvents();
     void UpdateFootPlacement();
-    void UpdateReach(engine::BipedIK& ik, float dt) const;
+    void UpdateReach(engine::BipedIK& ik, float dt);
     void UpdateLeftHand(engine::BipedIK& ik, float dt) const;
     void UpdateRightHand(engine::BipedIK& ik, float dt) const;
     void UpdateSolverWeight(engine::BipedIK& ik) const;

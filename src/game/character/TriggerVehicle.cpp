@@ -70,6 +70,13 @@ bool TriggerVehicle::HasTargets() const {
     return true;
 }
 
+engine::GameObject* TriggerVehicle::ActiveFlame() const {
+    if (ActiveEscape < 0 || static_cast<size_t>(ActiveEscape) >= Escape.size()) {
+        return nullptr;
+    }
+    return Escape[static_cast<size_t>(ActiveEscape)].get();
+}
+
 bool TriggerVehicle::Occupied() const {
     return EnterPlayer && EnterPlayer->childCount() > 0;
 }
@@ -121,6 +128,7 @@ void TriggerVehicle::BindTo(game::Intermediary& mediator) {
         driver->VehicleController = VehicleController.get();
     }
     VehicleController->Wheelie.Intermediary = &mediator;
+    mediator.EnableTiro = EnableTiro;
     Character = mediator.Animator;
 }
 
@@ -173,7 +181,13 @@ void TriggerVehicle::OnCrash() {
     if (mediator == nullptr || !Occupied()) {
         return;
     }
-    mediator->RagdoolBike();
+    // The fall controller throws the rider and takes him off; without one he just gets off.
+    if (game::BzRagdoll* fall = mediator->BzRagdoll.get()) {
+        fall->VehicleController = VehicleController.get();
+        fall->Exit();
+    } else {
+        mediator->RagdoolBike();
+    }
 }
 
 }  // namespace game

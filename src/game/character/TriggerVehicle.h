@@ -9,7 +9,9 @@
 
 namespace engine {
 class Animator;
+class AudioSource;
 class Collider;
+class GameObject;
 class Transform;
 }  // namespace engine
 
@@ -43,6 +45,13 @@ public:
     float Rotate = 90.0f;
     float Right = 0.7f;
     float Forward = 0.7f;
+    // The exhaust flames (one per exhaust part, hidden until a rev cut shows
+    // one), the fitted part's index, and whether that part can backfire.
+    std::vector<engine::Ref<engine::GameObject>> Escape;
+    int ActiveEscape = 0;
+    bool EnableTiro = false;
+    // The horn.
+    engine::Ref<engine::AudioSource> Buzina;
 
     void Start() override;
     void OnDestroy() override;
@@ -59,6 +68,8 @@ public:
     // ground: rolled upright about its middle, a fallen motorcycle would
     // have its wheels under the road.
     void RaiseToStandHeight(float step);
+    // The flame of the fitted exhaust, or null (no flames, or an index out of the list).
+    engine::GameObject* ActiveFlame() const;
     // Whether the player character stands in the volume.
     bool PlayerInside() const { return playerInside_; }
 
