@@ -125,8 +125,9 @@ void BzRagdoll::EnableCharacter() {
     // Walking with the capsule still lifted would float the character a metre up.
     RestoreCapsule();
     falling_ = false;
+    // Up beside the motorcycle he came off: it may be lifted at once.
     if (game::Intermediary* mediator = IKPerson ? IKPerson->Intermediary.get() : nullptr) {
-        mediator->OnFallEnded();
+        mediator->OfferVehicleNearby();
     }
 }
 

@@ -280,12 +280,6 @@ void Intermediary::ReleasePlayerController() {
     }
 }
 
-void Intermediary::OnFallEnded() {
-    // Up again and on foot: keys and cameras go back to the character.
-    if (!Riding()) {
-        ReleasePlayerController();
-    }
-}
 
 void Intermediary::SeatOn(game::TriggerVehicle& trigger) {
     trigger.BindTo(*this);
@@ -306,6 +300,14 @@ void Intermediary::RagdoolBike() {
     }
     VehicleInteraction();
     ia = false;
+}
+
+void Intermediary::OfferVehicleNearby() {
+    const game::TriggerVehicle* trigger =
+        InteractionVehicle ? InteractionVehicle->TriggerVehicle.get() : nullptr;
+    if (!Riding() && trigger != nullptr && trigger->PlayerInside()) {
+        ShowButtonVehicle(true);
+    }
 }
 
 float Intermediary::MapValue(float inputValue) {

@@ -111,8 +111,8 @@ public:
     void SeatOn(game::TriggerVehicle& trigger);
     // The rider is thrown off.
     void RagdoolBike();
-    // The thrown rider stands again: the vehicle he came off is let go.
-    void OnFallEnded();
+    // On foot inside the bound vehicle's volume (as after a fall): offers the enter button.
+    void OfferVehicleNearby();
     // Offers or withdraws the enter/exit button.
     void ShowButtonVehicle(bool shown);
     bool ButtonVehicleShown() const { return buttonVehicleShown_; }
