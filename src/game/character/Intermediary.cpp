@@ -225,12 +225,21 @@ void Intermediary::VehicleInteraction() {
         ChangeLayerWeightOnce(kLayerRiderLook, 0.0f, kLayerFadeSeconds);
         ChangeLayerWeightOnce(kLayerRiding, 0.0f, kLayerFadeSeconds);
         if (WhichVehicle == "Bike") {
-            ShowFlame(false);
-            VehicleController->Tiro = false;
-            VehicleController->Corte = false;
+            PutOutTheBackfire();
         }
         OnExitFromCar();
     }
+}
+
+void Intermediary::PutOutTheBackfire() {
+    game::TriggerVehicle* trigger =
+        InteractionVehicle ? InteractionVehicle->TriggerVehicle.get() : nullptr;
+    if (engine::GameObject* flame = trigger ? trigger->ActiveFlame() : nullptr) {
+        flame->SetActive(false);
+    }
+    BoolTiro = false;
+    VehicleController->Tiro = false;
+    VehicleController->Corte = false;
 }
 
 void Intermediary::TryEnterCar() {
@@ -514,7 +523,7 @@ void Intermediary::SetStateInt(int direction) {
 }
 
 bool Intermediary::FlameShown() const {
-    const game::TriggerVehicle* trigger = CurrentTrigger();
+    game::TriggerVehicle* trigger = CurrentTrigger();
     const engine::GameObject* flame = trigger != nullptr ? trigger->ActiveFlame() : nullptr;
     return flame != nullptr && flame->activeSelf();
 }
@@ -533,7 +542,7 @@ void Intermediary::Corte(bool pressed) {
     }
     iA = pressed;
     VehicleController->Corte = pressed;
-    const game::TriggerVehicle* trigger = CurrentTrigger();
+    game::TriggerVehicle* trigger = CurrentTrigger();
     const bool flames = trigger != nullptr && trigger->ActiveFlame() != nullptr && EnableTiro;
     if (pressed) {
         TimeTiro = 0.0f;

@@ -160,6 +160,8 @@ private:
     void BindDriver(game::Play& record);
     void ReleasePlayerController();
     bool CanToggle();
+    // Leaving a motorcycle: its backfire flame goes out.
+    void PutOutTheBackfire();
     void ReadEnterKey();
     void FeedRider();
     void FeedLeanDirection(float dt);

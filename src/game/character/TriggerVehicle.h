@@ -45,10 +45,11 @@ public:
     float Rotate = 90.0f;
     float Right = 0.7f;
     float Forward = 0.7f;
-    // The exhaust flames (one per exhaust part, hidden until a rev cut shows
-    // one), the fitted part's index, and whether that part can backfire.
+    // The exhaust flames, one per exhaust (none on vehicles without), and
+    // which of them a backfire shows.
     std::vector<engine::Ref<engine::GameObject>> Escape;
     int ActiveEscape = 0;
+    // Whether the fitted exhaust can backfire.
     bool EnableTiro = false;
     // The horn.
     engine::Ref<engine::AudioSource> Buzina;
@@ -68,8 +69,9 @@ public:
     // ground: rolled upright about its middle, a fallen motorcycle would
     // have its wheels under the road.
     void RaiseToStandHeight(float step);
-    // The flame of the fitted exhaust, or null (no flames, or an index out of the list).
-    engine::GameObject* ActiveFlame() const;
+    // The flame of `ActiveEscape`; none without flames, and none (logged
+    // once) when the index lies outside the list.
+    engine::GameObject* ActiveFlame();
     // Whether the player character stands in the volume.
     bool PlayerInside() const { return playerInside_; }
 
@@ -85,6 +87,7 @@ private:
     // Metres from the ground up to the vehicle's origin when it stands.
     float standHeight_ = 0.0f;
     bool standHeightKnown_ = false;
+    bool reportedFlameIndex_ = false;
 };
 
 }  // namespace game

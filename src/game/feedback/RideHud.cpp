@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -19,6 +20,7 @@ void RideHud::Start() {
 }
 
 void RideHud::Update() {
+    MakeRoomForThePrompt();
     // Without a car the labels keep what they showed last.
     const CarController* car = PlayerCar::Current();
     if (car == nullptr) {
@@ -36,13 +38,19 @@ void RideHud::Update() {
     }
 }
 
+void RideHud::MakeRoomForThePrompt() {
+    engine::RectTransform* line = HintText ? HintText->rectTransform() : nullptr;
+    if (line == nullptr) {
+        return;
+    }
+    const bool prompt = EnterKeyHint && EnterKeyHint->activeInHierarchy();
+    const engine::Vector2 place{prompt ? PromptShift : 0.0f, 0.0f};
+    if (line->anchoredPosition() != place) {
+        line->SetAnchoredPosition(place);
+    }
+}
+
 void RideHud::Show(const RideReadout& readout) {
-    if (SpeedText && (!shown_ || shown_->speedKmh != readout.speedKmh)) {
-        SpeedText->text = readout.SpeedText();
-    }
-    if (GearText && (!shown_ || shown_->gear != readout.gear)) {
-        GearText->text = readout.GearText();
-    }
     if (MapText && (!shown_ || shown_->mapHundredths != readout.mapHundredths)) {
         MapText->text = readout.MapText();
     }

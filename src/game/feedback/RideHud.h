@@ -15,21 +15,24 @@ class Text;
 
 namespace game {
 
-// The heads-up text of a ride: the player's speed and gear, the wheelie gauge
-// (how far the wheelie is to its limit, as a percentage and a bar, shown on
-// two-wheelers only) and a one-line hint of the main controls. It
-// reads whichever car the player drives now and touches its labels only when
-// what they show changes, so unchanged text is not laid out again.
+// The heads-up text of a ride beside the dashboard: the wheelie gauge (how
+// far the wheelie is to its limit, as a percentage and a bar, shown on
+// two-wheelers only) and a one-line hint of the main controls. It reads
+// whichever car the player drives now and touches its labels only when what
+// they show changes, so unchanged text is not laid out again.
 class RideHud : public engine::Behaviour {
 public:
-    engine::Ref<engine::Text> SpeedText;
-    engine::Ref<engine::Text> GearText;
     engine::Ref<engine::Text> MapText;
     // A filled image: its fill amount is Map.
     engine::Ref<engine::Image> MapGauge;
     // The wheelie gauge with its label and zones: shown only on two-wheelers.
     engine::Ref<engine::GameObject> WheelieGauge;
     engine::Ref<engine::Text> HintText;
+    // The enter/exit key's prompt in the hint bar, shown by the mediator while
+    // the key would act; the controls line moves right by `PromptShift`
+    // (reference pixels) to make room for it.
+    engine::Ref<engine::GameObject> EnterKeyHint;
+    float PromptShift = 0.0f;
 
     // What the labels show; nothing before the player had a car.
     const std::optional<RideReadout>& shown() const { return shown_; }
@@ -39,6 +42,7 @@ public:
 
 private:
     void Show(const RideReadout& readout);
+    void MakeRoomForThePrompt();
 
     std::optional<RideReadout> shown_;
 };

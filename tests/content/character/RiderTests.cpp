@@ -12,7 +12,9 @@
 #include "game/feedback/CarStateUI.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
@@ -23,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -124,9 +127,12 @@ TEST(Rider, OpensTheCarDoorDrivesTheCarAndLeaves) {
     ASSERT_NE(door, nullptr);
     const Vector3 start = Beside(car, -3.0f, 3.5f);
     ASSERT_TRUE(track.WalkUpTo(start, YawTowards(start, car.transform().position())));
+    const double pressed = engine::Time::time();
     track.Press(KeyCode::F);
     EXPECT_TRUE(track.RunUntil([&] { return door->Opening() > 0.5f; }, 1.0)) << "the door opens";
-    EXPECT_TRUE(track.RunUntil([&] { return !track.driver->Gliding(); }, 6.0));
+    ASSERT_TRUE(track.RunUntil([&] { return !track.driver->Gliding(); }, 6.0));
+    std::printf("[rider] car: %.2f s from the enter key to seated\n",
+                engine::Time::time() - pressed);
     EXPECT_TRUE(track.Riding());
     EXPECT_FLOAT_EQ(track.driver->TimeEnter, game::InteractionVehicle::kCarTimeEnter);
     track.Run(0.3);
@@ -238,6 +244,72 @@ TEST(Rider, ACrashThrowsTheRiderWhoLiftsTheMotorcycleAndRidesOn) {
     track.Run(2.0);
     track.Hold(KeyCode::W, false);
     EXPECT_GT(bike.CurrentSpeed(), 2.0f) << "and rides again";
+}
+
+// Getting off a motorcycle puts out the backfire's flame; a flame index that
+// the vehicle does not have is reported once and shows nothing.
+TEST(Rider, LeavingTheMotorcyclePutsOutItsBackfireFlame) {
+    const struct {
+        int active;
+        bool firstShown;
+        bool secondShown;
+        int errors;
+    } cases[] = {{1, true, false, 0}, {0, false, true, 0}, {5, true, true, 1}, {-1, true, true, 1}};
+    for (const auto& c : cases) {
+        RiderTrack track(false);
+        track.Run(1.5);
+        ASSERT_TRUE(track.Riding());
+        game::TriggerVehicle& trigger = *track.driver->TriggerVehicle;
+        engine::GameObject* flames[] = {engine::GameObject::Create("Flame0"),
+                                        engine::GameObject::Create("Flame1")};
+        trigger.Escape = {flames[0], flames[1]};
+        trigger.ActiveEscape = c.active;
+        track.motorcycle->Tiro = true;
+        ASSERT_GT(track.EnterOrLeave(), 0.0) << c.active;
+        EXPECT_FALSE(track.Riding()) << c.active;
+        EXPECT_EQ(flames[0]->activeSelf(), c.firstShown) << c.active;
+        EXPECT_EQ(flames[1]->activeSelf(), c.secondShown) << c.active;
+        EXPECT_FALSE(track.motorcycle->Tiro) << c.active;
+        EXPECT_EQ(track.world.log().Count(engine::LogLevel::Error), c.errors) << c.active;
+    }
+}
+
+// How the seated rider holds himself, in metres above the seat anchor.
+struct SeatedPose {
+    float hips = 0.0f;
+    float lowestShoulderOverHand = 0.0f;
+};
+
+SeatedPose PoseOf(const RiderTrack& track) {
+    const float seat = track.driver->EnterPlayer->position().y;
+    const auto height = [&](HumanBone bone) {
+        return track.animator->GetBoneTransform(bone)->position().y - seat;
+    };
+    return {height(HumanBone::Hips),
+            std::min(height(HumanBone::LeftUpperArm) - height(HumanBone::LeftHand),
+                     height(HumanBone::RightUpperArm) - height(HumanBone::RightHand))};
+}
+
+// Putting the left foot down must not pull the body off the seat: the hips
+// stay where they ride, the shoulders above the grips, the hands on them.
+TEST(Rider, AtAStandstillTheRiderStaysSeatedWithHisHandsOnTheGrips) {
+    RiderTrack track(false);
+    track.Run(3.0);
+    ASSERT_TRUE(track.Riding());
+    ASSERT_FALSE(track.mediator->IKPerson->LeftLag) << "the left foot is down";
+    const SeatedPose stopped = PoseOf(track);
+    ExpectLimbsOnTargets(track, "stopped");
+
+    track.Hold(KeyCode::W, true);
+    track.Run(2.0);
+    ASSERT_TRUE(track.mediator->IKPerson->LeftLag) << "both feet on the pegs";
+    const SeatedPose moving = PoseOf(track);
+    track.Hold(KeyCode::W, false);
+
+    EXPECT_NEAR(stopped.hips, moving.hips, 0.03f);
+    constexpr float kShouldersOverGrips = 0.2f;
+    EXPECT_GT(stopped.lowestShoulderOverHand, kShouldersOverGrips) << "no arms up at a standstill";
+    EXPECT_GT(moving.lowestShoulderOverHand, kShouldersOverGrips);
 }
 
 TEST(Rider, AtAStandstillTheLeftFootGoesDownAndOnlyThenTheRiderMayStepOff) {
