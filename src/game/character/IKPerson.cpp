@@ -87,6 +87,7 @@ void IKPerson::RegisterEvents() {
     bind("IKInteraction", &IKPerson::IKInteraction);
     bind("BikeUp", &IKPerson::BikeUp);
     bind("BoolLeftArm", &IKPerson::BoolLeftArm);
+    bind("Capacete", &IKPerson::Capacete);
 }
 
 void IKPerson::Start() {
@@ -341,6 +342,32 @@ void IKPerson::BoolLeftArm(const std::string& argument) {
     }
     if (values->size() >= 4 && IKVolante && (*values)[3] != 3) {
         IKVolante->effector(Effector::Body).target = IkBank;
+    }
+}
+
+void IKPerson::Capacete(const std::string& argument) {
+    constexpr float kHelmetTimeIK = 8.0f;
+    constexpr int kGesturesLayer = 1;
+    constexpr float kGestureFadeSeconds = 0.3f;
+    if (argument != "0" && argument != "1" && argument != "2" && argument != "3" &&
+        argument != "4") {
+        engine::Log::Error("IKPerson: the helmet event has no step '{}'", argument);
+        return;
+    }
+    TimeIK = kHelmetTimeIK;
+    if (argument == "0") {
+        RightArm = LeftArm = false;
+    } else if (argument == "1") {
+        if (Box) {
+            Box->SetInteger("CapaceteInt", 0);
+        }
+        // Hands back where they were: on the bars riding, free on foot.
+        RightArm = LeftArm = OnVehicle;
+        if (Intermediary) {
+            Intermediary->ChangeLayerWeightOnce(kGesturesLayer, 0.0f, kGestureFadeSeconds);
+        }
+    } else if (argument == "2" && ObjCapacete && Box) {
+        ObjCapacete->gameObject()->SetActive(Box->GetBool("Capacete"));
     }
 }
 

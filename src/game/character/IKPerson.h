@@ -70,6 +70,10 @@ public:
     void BikeUp(const std::string& argument);
     // "flag[,table entry,rate[,body target]]"; malformed lists are logged and ignored.
     void BoolLeftArm(const std::string& argument);
+    // The helmet gesture: "0" both hands to the head, "2" the helmet shows
+    // or goes, "1" the hands back on the bars; "3" and "4" only set the rate.
+    // Any other argument is logged and ignored.
+    void Capacete(const std::string& argument);
 
 private:
     using Effector = engine::BipedIK::Effector;

@@ -83,6 +83,13 @@ void Intermediary::SetComponentes() {
     }
     FirstPerson = record->FirstPerson;
     Head_end = record->Head_end;
+    // The rider sets off with his helmet on; the helmet button takes it off.
+    if (Animator) {
+        Animator->SetBool("Capacete", isActiveCapacete);
+    }
+    if (IKPerson && IKPerson->ObjCapacete) {
+        IKPerson->ObjCapacete->gameObject()->SetActive(isActiveCapacete);
+    }
     BindDriver(*record);
     if (game::CarStateUI* dashboard = CarStateUI.get()) {
         dashboard->LeftFoot = record->LeftFoot;
@@ -617,7 +624,6 @@ void Intermediary::Oculos() {
     if (IKPerson && IKPerson->Juliete) {
         isActiveOculos = !isActiveOculos;
         Animator->SetInteger("Oculos", isActiveOculos ? 1 : 0);
-        ChangeLayerWeightOnce(kLayerGestures, 1.0f, kGestureFadeSeconds);
     }
 }
 
@@ -627,7 +633,6 @@ void Intermediary::Viseira() {
     }
     isActiveViseira = !isActiveViseira;
     Animator->SetInteger("Viseira", isActiveViseira ? 1 : 0);
-    ChangeLayerWeightOnce(kLayerGestures, 1.0f, kGestureFadeSeconds);
 }
 
 void Intermediary::ActiveUpPerson() {

@@ -80,8 +80,9 @@ public:
     int NewStateInt = 0;
     float Delay = 0.0f;
 
-    // Rider actions: the helmet, glasses and visor worn; the current reaction (0 none).
-    bool isActiveCapacete = false;
+    // Rider actions: the helmet (on from the start), glasses and visor worn;
+    // the current reaction (0 none).
+    bool isActiveCapacete = true;
     bool isActiveOculos = false;
     bool isActiveViseira = true;
     int ActiveReacoes = 0;

@@ -1,11 +1,17 @@
 #include "game/vehicle/VehicleTelemetry.h"
 
+#include "game/character/BzRagdoll.h"
+#include "game/character/CharacterTelemetry.h"
+#include "game/character/Intermediary.h"
+#include "game/character/ThirdPersonController.h"
+
 #include "game/vehicle/CarController.h"
 #include "game/vehicle/Rabeta.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/OutputErrors.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -70,6 +76,7 @@ void VehicleTelemetry::FixedUpdate() {
                  position.x, position.y, position.z, Signed(angles.y), Signed(angles.x),
                  Signed(angles.z));
     WriteWheelie(*car);
+    WriteRider(*car);
     CheckWritten();
 }
 
@@ -85,10 +92,28 @@ void VehicleTelemetry::CheckWritten() {
 void VehicleTelemetry::WriteWheelie(const CarController& car) {
     const WheelieSetup& w = car.Wheelie;
     const float tailWear = w.Rabeta ? w.Rabeta->externalInfluence : 0.0f;
-    std::fprintf(file_, ",%.3f,%.4f,%.4f,%.3f,%.3f,%d,%d,%d,%d,%d,%d,%.4f,%.4f\n", w.Wheeli, w.Map,
+    std::fprintf(file_, ",%.3f,%.4f,%.4f,%.3f,%.3f,%d,%d,%d,%d,%d,%d,%.4f,%.4f", w.Wheeli, w.Map,
                  w.MapAngle, w.DebugWheeli, w.RealWheelie, w.Raspagem ? 1 : 0, w.InCrash ? 1 : 0,
                  w.isPressingX ? 1 : 0, w.ButtonWheeli ? 1 : 0, w.Stabilization ? 1 : 0,
                  w.Retornar ? 1 : 0, w.currentForce, tailWear);
+}
+
+void VehicleTelemetry::WriteRider(const CarController& car) {
+    const auto* mediator = dynamic_cast<const Intermediary*>(car.Wheelie.Intermediary.get());
+    const ThirdPersonController* rider =
+        mediator != nullptr ? mediator->ThirdPersonController.get() : nullptr;
+    if (rider == nullptr) {
+        std::fputs(",0,0,,0,0,0,0\n", file_);
+        return;
+    }
+    const engine::Animator* animator = mediator->Animator.get();
+    const std::string state =
+        animator != nullptr ? CharacterTelemetry::StateName(*animator) : std::string();
+    const engine::Vector3 at = rider->transform().position();
+    const BzRagdoll* fall = mediator->BzRagdoll.get();
+    const bool walks = !mediator->Riding() && (fall == nullptr || fall->Move);
+    std::fprintf(file_, ",%d,%d,%s,%.3f,%.3f,%.3f,%d\n", mediator->PM ? 1 : 0,
+                 mediator->FlameShown() ? 1 : 0, state.c_str(), at.x, at.y, at.z, walks ? 1 : 0);
 }
 
 void VehicleTelemetry::OnDestroy() {

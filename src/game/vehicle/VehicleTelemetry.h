@@ -15,14 +15,16 @@ class CarController;
 // or with no player vehicle at all, the vehicle it was opened on):
 // t,speed,gear,rpm,throttle,brake,steer,grounded,velocity_angle,pos_x,pos_y,
 // pos_z,yaw,pitch,roll, then the wheelie record (angles, flags, lift force and
-// tail wear). Speed is in m/s, angles in degrees (yaw, pitch and
+// tail wear), then the rider (the infraction flag the police read, the
+// exhaust flame, his animator state, position and whether he walks). Speed is in m/s, angles in degrees (yaw, pitch and
 // roll as Euler angles in -180..180). Later columns are appended at the end.
 class VehicleTelemetry : public engine::Behaviour {
 public:
     static constexpr const char* kHeader =
         "t,speed,gear,rpm,throttle,brake,steer,grounded,velocity_angle,pos_x,pos_y,pos_z,yaw,"
         "pitch,roll,wheeli,map,map_angle,debug_wheeli,real_wheelie,raspagem,in_crash,"
-        "is_pressing_x,button_wheeli,stabilization,retornar,current_force,tail_wear";
+        "is_pressing_x,button_wheeli,stabilization,retornar,current_force,tail_wear,infraction,"
+        "flame,rider_state,rider_x,rider_y,rider_z,rider_walks";
 
     ~VehicleTelemetry() override;
 
@@ -37,6 +39,7 @@ private:
     void Close();
     CarController* FollowedVehicle();
     void WriteWheelie(const CarController& car);
+    void WriteRider(const CarController& car);
     // Reports a failed write (a full disk, say) and stops writing.
     void CheckWritten();
 
