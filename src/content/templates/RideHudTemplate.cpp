@@ -42,8 +42,8 @@ const Color kGaugeColor{0.2f, 0.75f, 0.95f, 1.0f};
 // wheelie button go and holding the accelerator catches the front, and where
 // a held front reaches the tail scrape (about 40 degrees): measured on the
 // street bike.
-const Vector2 kCatchZone{0.44f, 0.56f};
-const Vector2 kScrapeZone{0.82f, 1.0f};
+const Vector2 kCatchZone{0.52f, 0.8f};
+const Vector2 kScrapeZone{0.9f, 1.0f};
 const Color kCatchColor{0.25f, 0.8f, 0.35f, 0.85f};
 const Color kScrapeColor{0.9f, 0.25f, 0.2f, 0.85f};
 const Color kDimLabelColor{0.75f, 0.78f, 0.84f, 1.0f};

@@ -268,6 +268,10 @@ void Intermediary::TryEnterCar() {
     }
     VehicleController->Wheelie.ButtonWheeli = false;
     VehicleController->Wheelie.Manobras = false;
+    // The player's sway setting of this motorcycle, stored or seeded from its tuning.
+    if (VehicleController->VehicleName == "Bike") {
+        SetMolejo();
+    }
     if (!CarController && PlayerControllerForCar) {
         CarController = PlayerControllerForCar->GetComponentInChildren<game::CarControllerInput>(true);
     }

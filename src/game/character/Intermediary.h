@@ -58,6 +58,10 @@ public:
     engine::Ref<engine::GameObject> Head_end;
     engine::Ref<game::IKPerson> IKPerson;
     std::string WhichVehicle = "Bike";
+    // The catalogue index of the motorcycle the game scene made for the player.
+    int BikeInt = 0;
+    // The marker that rides with the player's motorcycle.
+    engine::Ref<engine::GameObject> Destino;
     engine::Ref<game::InteractionVehicle> InteractionVehicle;
     engine::Ref<game::PlayerController> PlayerControllerForCar;
     // The player's vehicle input; its steering feeds the rider's lean.
@@ -98,8 +102,6 @@ public:
     // The infraction flag the police read: the front up, the held-front pose,
     // the rev cut, or riding faster than 2 m/s without a helmet.
     bool PM = false;
-    // The selected motorcycle's index: part of its suspension keys.
-    int BikeInt = 0;
 
     // The enter/exit toggle: gets on the bound vehicle or off it. Refused
     // while a glide runs, with no vehicle bound, or at a vehicle without its
