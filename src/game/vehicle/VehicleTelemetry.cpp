@@ -1,7 +1,6 @@
 #include "game/vehicle/VehicleTelemetry.h"
 
 #include "game/character/BzRagdoll.h"
-#include "game/character/CharacterTelemetry.h"
 #include "game/character/Intermediary.h"
 #include "game/character/ThirdPersonController.h"
 
@@ -12,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/OutputErrors.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorStateInfo.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -98,22 +98,44 @@ void VehicleTelemetry::WriteWheelie(const CarController& car) {
                  w.Retornar ? 1 : 0, w.currentForce, tailWear);
 }
 
+namespace {
+
+// What the rider does, as a number (every column is one): 0 seated, 1 getting
+// on or off, 2 thrown (falling and sliding), 3 getting up, 4 on foot.
+int RiderActivity(const engine::Animator& animator) {
+    const engine::AnimatorStateInfo state = animator.GetCurrentAnimatorStateInfo(0);
+    if (state.IsName("RagdollBike")) {
+        return 2;
+    }
+    if (state.IsName("GetUp")) {
+        return 3;
+    }
+    if (state.IsTag("Bike") || state.IsTag("Car")) {
+        return 0;
+    }
+    if (state.IsTag("Enter") || state.IsTag("Exit") || state.IsTag("Lift")) {
+        return 1;
+    }
+    return 4;
+}
+
+}  // namespace
+
 void VehicleTelemetry::WriteRider(const CarController& car) {
     const auto* mediator = dynamic_cast<const Intermediary*>(car.Wheelie.Intermediary.get());
     const ThirdPersonController* rider =
         mediator != nullptr ? mediator->ThirdPersonController.get() : nullptr;
-    if (rider == nullptr) {
-        std::fputs(",0,0,,0,0,0,0\n", file_);
+    const engine::Animator* animator = mediator != nullptr ? mediator->Animator.get() : nullptr;
+    if (rider == nullptr || animator == nullptr) {
+        std::fputs(",0,0,0,0,0,0,0\n", file_);
         return;
     }
-    const engine::Animator* animator = mediator->Animator.get();
-    const std::string state =
-        animator != nullptr ? CharacterTelemetry::StateName(*animator) : std::string();
     const engine::Vector3 at = rider->transform().position();
     const BzRagdoll* fall = mediator->BzRagdoll.get();
     const bool walks = !mediator->Riding() && (fall == nullptr || fall->Move);
-    std::fprintf(file_, ",%d,%d,%s,%.3f,%.3f,%.3f,%d\n", mediator->PM ? 1 : 0,
-                 mediator->FlameShown() ? 1 : 0, state.c_str(), at.x, at.y, at.z, walks ? 1 : 0);
+    std::fprintf(file_, ",%d,%d,%d,%.3f,%.3f,%.3f,%d\n", mediator->PM ? 1 : 0,
+                 mediator->FlameShown() ? 1 : 0, RiderActivity(*animator), at.x, at.y, at.z,
+                 walks ? 1 : 0);
 }
 
 void VehicleTelemetry::OnDestroy() {

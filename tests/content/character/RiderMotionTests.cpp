@@ -27,7 +27,8 @@ using engine::KeyCode;
 using engine::Vector3;
 
 constexpr float kOnGrip = 0.03f;
-// The shown angle at which the rider lets the wheelie key go and holds the front with the throttle.
+// How long the wheelie key is held to lift the front, and the least angle a held wheelie keeps.
+constexpr double kLiftSeconds = 0.9;
 constexpr float kFrontUp = 12.0f;
 
 // The hips in the seat's own axes: where the rider sits on the motorcycle.
@@ -50,15 +51,16 @@ bool RideUpTo(RiderTrack& track, float speed) {
     return reached;
 }
 
-// Lifts the front with the wheelie key and holds it with the throttle.
+// Lifts the front with the wheelie key, lets it go as the front comes up
+// (the way the README says) and holds it with the throttle.
 bool HoldAWheelie(RiderTrack& track) {
     const game::WheelieSetup& wheelie = track.motorcycle->Wheelie;
     track.Hold(KeyCode::X, true);
-    const bool up = track.RunUntil([&] { return wheelie.DebugWheeli >= kFrontUp; }, 2.5);
+    track.Run(kLiftSeconds);
     track.Hold(KeyCode::X, false);
     track.Hold(KeyCode::W, true);
     track.Run(2.0);
-    return up && wheelie.Stabilization && !wheelie.InCrash;
+    return wheelie.DebugWheeli >= kFrontUp && wheelie.Stabilization && !wheelie.InCrash;
 }
 
 TEST(RiderMotion, InAHeldWheelieTheRiderLeansBackOnTheSeatWithHandsOnTheGrips) {
@@ -67,7 +69,7 @@ TEST(RiderMotion, InAHeldWheelieTheRiderLeansBackOnTheSeatWithHandsOnTheGrips) {
     track.Run(1.0);
     ASSERT_TRUE(track.Riding());
     const Vector3 seatedHips = HipsOnSeat(track);
-    ASSERT_TRUE(RideUpTo(track, 12.0f));
+    ASSERT_TRUE(RideUpTo(track, 8.0f));
     ASSERT_TRUE(HoldAWheelie(track));
     const game::WheelieSetup& wheelie = track.motorcycle->Wheelie;
     std::printf("[rider] held wheelie: front %.1f deg, body pitched %.1f deg, InputY %.2f\n",
