@@ -226,7 +226,11 @@ void Intermediary::VehicleInteraction() {
     const bool entering = !animator.GetBool(WhichVehicle);
     animator.SetBool(WhichVehicle, entering);
     if (entering) {
-        ChangeLayerWeightOnce(kLayerRiding, 1.0f, kLayerFadeSeconds);
+        // Lifting a fallen motorcycle the character stands: the driver fades
+        // the seated pose in once the bike is up.
+        if (animator.GetInteger("Interactions") != 1) {
+            FadeInRidingPose();
+        }
         TryEnterCar();
     } else {
         ChangeLayerWeightOnce(kLayerRiderLook, 0.0f, kLayerFadeSeconds);
@@ -247,6 +251,10 @@ void Intermediary::PutOutTheBackfire() {
     BoolTiro = false;
     VehicleController->Tiro = false;
     VehicleController->Corte = false;
+}
+
+void Intermediary::FadeInRidingPose() {
+    ChangeLayerWeightOnce(kLayerRiding, 1.0f, kLayerFadeSeconds);
 }
 
 void Intermediary::TryEnterCar() {
