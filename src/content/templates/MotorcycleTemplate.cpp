@@ -201,6 +201,7 @@ GameObject* Build(const char* name, const char* tuningFile) {
     game::TriggerVehicle& rider = AddRiderTargets(*root, TwoWheelerSeat());
     if (!bike->Wheelie.Bike) {
         AddExhaustFlame(*root, rider, tuning);
+        AddLeverHands(*root);
         rider.Buzina = TemplateSounds::AddSource(*root, "Horn", {0, 0.8f, 0.7f}, Sound::Horn);
     }
     if (bike->Wheelie.Bike) {

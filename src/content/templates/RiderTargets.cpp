@@ -5,6 +5,7 @@
 #include "content/art/SoundBank.h"
 #include "content/templates/TemplateParts.h"
 #include "content/templates/TemplateSounds.h"
+#include "game/character/LocalRotationLerp.h"
 #include "game/character/Porta.h"
 #include "game/feedback/DashboardInsideCar.h"
 #include "game/character/TriggerVehicle.h"
@@ -131,6 +132,43 @@ engine::Transform* FindDescendant(engine::Transform& parent, std::string_view na
 }
 
 }  // namespace
+
+namespace {
+
+// A finger closes on the grip as the riding pose curls it: about the bones'
+// own z, one way on the left hand and the other on the right.
+game::LocalRotationLerp::Finger GripFinger(float side) {
+    game::LocalRotationLerp::Finger finger;
+    finger.maxBend = {70.0f, 84.0f, 56.0f};
+    finger.weight = {1.0f, 1.0f, 1.0f};
+    finger.bendAxis = {0.0f, 0.0f, side};
+    return finger;
+}
+
+// A lever pulled turns its tip back towards the rider (degrees about its upright).
+constexpr float kLeverTravel = 15.0f;
+
+void AddLever(engine::Transform& lever, std::vector<Vector3>& angles, float side) {
+    const Vector3 rest = lever.localEulerAngles();
+    angles = {rest + Vector3(0.0f, side * kLeverTravel, 0.0f), rest};
+}
+
+}  // namespace
+
+void AddLeverHands(GameObject& motorcycle) {
+    engine::Transform* clutch = FindDescendant(motorcycle.transform(), "ClutchLever");
+    engine::Transform* brake = FindDescendant(motorcycle.transform(), "BrakeLever");
+    if (clutch == nullptr || brake == nullptr) {
+        return;
+    }
+    auto* hands = motorcycle.AddComponent<game::LocalRotationLerp>();
+    hands->EulerAngleLeft = clutch;
+    hands->EulerAngleRight = brake;
+    AddLever(*clutch, hands->EulerLeft, -1.0f);
+    AddLever(*brake, hands->EulerRight, 1.0f);
+    hands->fingersLeft = {GripFinger(1.0f), GripFinger(1.0f)};
+    hands->fingersRight = {GripFinger(-1.0f), GripFinger(-1.0f)};
+}
 
 // The car's gauge needles, when its art has them.
 void AddNeedles(GameObject& car) {

@@ -270,10 +270,13 @@ void Intermediary::TryEnterCar() {
     ShowButtonVehicle(false);
     InteractionVehicle->EnterVehicle();
     auto* car = dynamic_cast<game::CarController*>(VehicleController.get());
-    // A player already driving this vehicle keeps it (and its running engine).
-    if (PlayerControllerForCar && car != nullptr && PlayerControllerForCar->Vehicle() != car) {
+    // A player already driving this vehicle keeps it (and its running engine),
+    // unless a fall took the camera off it: then it is bound again.
+    if (PlayerControllerForCar && car != nullptr &&
+        (PlayerControllerForCar->Vehicle() != car || cameraLeftVehicle_)) {
         PlayerControllerForCar->EnterInCar(car);
     }
+    cameraLeftVehicle_ = false;
     VehicleController->Wheelie.ButtonWheeli = false;
     VehicleController->Wheelie.Manobras = false;
     // The player's sway setting of this motorcycle, stored or seeded from its tuning.
@@ -288,9 +291,13 @@ void Intermediary::TryEnterCar() {
 void Intermediary::OnExitFromCar() {
     Animator->SetBool(WhichVehicle, false);
     InteractionVehicle->ExitVehicle();
-    // After a fall the player controller keeps the vehicle until the rider is up.
+    // After a fall the player controller keeps the vehicle; the camera follows
+    // the thrown rider instead of the motorcycle sliding away from him.
     if (!ia) {
         ReleasePlayerController();
+    } else if (CameraController && CameraController->IsInitialized()) {
+        CameraController->Uninitialize();
+        cameraLeftVehicle_ = true;
     }
     ia = false;
 }
@@ -443,6 +450,8 @@ constexpr float kRevCutPairSeconds = 0.3f;
 constexpr float kNoHelmetSpeed = 2.0f;
 constexpr float kManoeuvreTimeIK = 10.0f;
 constexpr int kLayerGestures = 1;
+// The animator's glasses and visor value once their gesture is over.
+constexpr int kGestureDone = 2;
 constexpr float kGestureFadeSeconds = 0.2f;
 // The suspension sway the player may set (factor).
 constexpr float kMostSway = 3.0f;
@@ -635,7 +644,8 @@ void Intermediary::Oculos() {
     }
     if (IKPerson && IKPerson->Juliete) {
         isActiveOculos = !isActiveOculos;
-        Animator->SetInteger("Oculos", isActiveOculos ? 1 : 0);
+        // No glasses gesture plays yet: the toggle is over at once.
+        Animator->SetInteger("Oculos", kGestureDone);
     }
 }
 
@@ -644,7 +654,8 @@ void Intermediary::Viseira() {
         return;
     }
     isActiveViseira = !isActiveViseira;
-    Animator->SetInteger("Viseira", isActiveViseira ? 1 : 0);
+    // No visor gesture plays yet: the toggle is over at once.
+    Animator->SetInteger("Viseira", kGestureDone);
 }
 
 void Intermediary::ActiveUpPerson() {

@@ -324,6 +324,9 @@ TEST(Rider, TheFallenMotorcycleIsLiftedStandingBesideIt) {
         engine::Physics::SyncTransforms();
         ASSERT_TRUE(track.RunUntil([&] { return !track.Riding() && !track.driver->Gliding(); }, 6.0))
             << roll;
+        const game::BzRagdoll& fall = *track.walker->GetComponent<game::BzRagdoll>();
+        ASSERT_TRUE(track.RunUntil([&] { return fall.Move && !fall.Ragdoll; }, 4.0))
+            << roll << ": the thrown rider gets up";
         track.Run(1.0);
         ASSERT_TRUE(track.mediator->ButtonVehicleShown()) << roll;
         track.Press(KeyCode::F);
