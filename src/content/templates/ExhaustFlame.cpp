@@ -57,8 +57,8 @@ void AddExhaustFlame(engine::GameObject& motorcycle, game::TriggerVehicle& trigg
         return;
     }
     const Vector3 end = tuning.Vector("Exhaust", "FlamePosition", kSilencerEnd, kOnTheModel);
-    const Vector3 axis = engine::Normalized(
-        tuning.Vector("Exhaust", "FlameAxis", kSilencerAxis, kOnTheModel));
+    const Vector3 axis =
+        engine::Normalized(tuning.Vector("Exhaust", "FlameAxis", kSilencerAxis, kOnTheModel));
     engine::GameObject* flame = Child(*ModelOf(motorcycle), "ExhaustFlame", end);
     // The cone is turned from up to the silencer's axis.
     flame->transform().SetLocalRotation(engine::FromToRotation(

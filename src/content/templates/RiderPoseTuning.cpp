@@ -27,7 +27,8 @@ void TuneRiderPose(game::CarController& bike, const VehicleTuning& tuning) {
     const nlohmann::json& pose = tuning.Section("RiderPose");
     game::WheelieSetup& wheelie = bike.Wheelie;
     std::vector<std::string>& problems = tuning.problems();
-    VehicleConfigJson::ReadPoints(pose, "PositionArray", wheelie.PositionArray, problems, kOffset, 1);
+    VehicleConfigJson::ReadPoints(pose, "PositionArray", wheelie.PositionArray, problems, kOffset,
+                                  1);
     VehicleConfigJson::ReadPoints(pose, "RotationArray", wheelie.RotationArray, problems, kDegrees,
                                   1);
     VehicleConfigJson::ReadPoints(pose, "CamPosition", wheelie.CamPosition, problems, kOffset);
@@ -38,8 +39,8 @@ void TuneRiderPose(game::CarController& bike, const VehicleTuning& tuning) {
     if (visor.size() == kVisorEntries) {
         wheelie.Capacete = visor;
     } else if (!visor.empty()) {
-        problems.push_back(fmt::format("Capacete has {} entries (expected {})", visor.size(),
-                                       kVisorEntries));
+        problems.push_back(
+            fmt::format("Capacete has {} entries (expected {})", visor.size(), kVisorEntries));
     }
     std::vector<engine::Vector3> sway;
     // A position (m) and a rotation (degrees): one range wide enough for both.

@@ -77,7 +77,8 @@ game::VehicleController* RiderPose::PosedVehicle() const {
 }
 
 engine::Transform* RiderPose::Body() const {
-    const engine::GameObject* player = InteractionVehicle ? InteractionVehicle->Player.get() : nullptr;
+    const engine::GameObject* player =
+        InteractionVehicle ? InteractionVehicle->Player.get() : nullptr;
     return player != nullptr ? &player->transform() : nullptr;
 }
 
@@ -127,8 +128,8 @@ void RiderPose::SetIndex(int index) {
     const Vector2 p0 = Entry(wheelie.PositionArray, 0);
     const Vector2 r0 = Entry(wheelie.RotationArray, 0);
     const float s = firstPerson ? 1.0f : 1.2f;
-    MovePosition = MoveBetweenVectors(Gingado[0], {0.0f, p0.x, p0.y * s}, wheelie.MapAngle,
-                                      firstPerson);
+    MovePosition =
+        MoveBetweenVectors(Gingado[0], {0.0f, p0.x, p0.y * s}, wheelie.MapAngle, firstPerson);
     MoveRotate = MoveBetweenVectors(Gingado[1], {r0.x, 0.0f, r0.y}, wheelie.MapAngle, firstPerson);
 }
 
@@ -238,9 +239,9 @@ void RiderPose::LeanPose(const game::VehicleController& vehicle, int index) {
     const Vector2 p0 = Entry(wheelie.PositionArray, 0);
     const Vector3 rest(0.0f, p0.x, p0.y);
     Vector3 lean = rest;
-    const bool throttleOff = wheelie.Acceleration == 0.0f ||
-                             (wheelie.Acceleration == 1.0f && wheelie.InpultY == -1.0f &&
-                              !wheelie.WheelieJoystick);
+    const bool throttleOff =
+        wheelie.Acceleration == 0.0f ||
+        (wheelie.Acceleration == 1.0f && wheelie.InpultY == -1.0f && !wheelie.WheelieJoystick);
     if (throttleOff) {
         if (vehicle.CurrentSpeed() > 2.0f && std::abs(wheelie.InpultY) > kStickDeadBand) {
             const float u = Mathf::Clamp01((wheelie.InpultY + 1.0f) / 2.0f);

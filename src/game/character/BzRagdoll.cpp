@@ -223,8 +223,8 @@ std::optional<engine::RaycastHit> BzRagdoll::GroundBelow() const {
         vehicleBody = vehicle->GetComponent<engine::Rigidbody>();
     }
     // The motorcycle the rider came off is no ground to lie on.
-    for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(
-             origin, -engine::Vectors::up, raycastDistance, kGroundMask)) {
+    for (const engine::RaycastHit& hit :
+         engine::Physics::RaycastAll(origin, -engine::Vectors::up, raycastDistance, kGroundMask)) {
         if (vehicleBody == nullptr || hit.rigidbody() != vehicleBody) {
             return hit;
         }

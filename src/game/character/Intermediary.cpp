@@ -270,13 +270,10 @@ void Intermediary::TryEnterCar() {
     ShowButtonVehicle(false);
     InteractionVehicle->EnterVehicle();
     auto* car = dynamic_cast<game::CarController*>(VehicleController.get());
-    // A player already driving this vehicle keeps it (and its running engine),
-    // unless a fall took the camera off it: then it is bound again.
-    if (PlayerControllerForCar && car != nullptr &&
-        (PlayerControllerForCar->Vehicle() != car || cameraLeftVehicle_)) {
+    // A player already driving this vehicle keeps it (and its running engine).
+    if (PlayerControllerForCar && car != nullptr && PlayerControllerForCar->Vehicle() != car) {
         PlayerControllerForCar->EnterInCar(car);
     }
-    cameraLeftVehicle_ = false;
     VehicleController->Wheelie.ButtonWheeli = false;
     VehicleController->Wheelie.Manobras = false;
     // The player's sway setting of this motorcycle, stored or seeded from its tuning.
@@ -291,13 +288,9 @@ void Intermediary::TryEnterCar() {
 void Intermediary::OnExitFromCar() {
     Animator->SetBool(WhichVehicle, false);
     InteractionVehicle->ExitVehicle();
-    // After a fall the player controller keeps the vehicle; the camera follows
-    // the thrown rider instead of the motorcycle sliding away from him.
+    // After a fall the player controller keeps the vehicle.
     if (!ia) {
         ReleasePlayerController();
-    } else if (CameraController && CameraController->IsInitialized()) {
-        CameraController->Uninitialize();
-        cameraLeftVehicle_ = true;
     }
     ia = false;
 }

@@ -177,8 +177,6 @@ private:
     bool RidingBike() const;
 
     bool buttonVehicleShown_ = false;
-    // A fall let the vehicle camera go while the player controller kept the vehicle.
-    bool cameraLeftVehicle_ = false;
 
     std::set<std::string, std::less<>> reportedMissing_;
 };

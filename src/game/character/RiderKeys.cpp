@@ -62,9 +62,9 @@ void RiderKeys::ReadRidingKeys(game::Intermediary& mediator) {
             mediator.SetManobras(kManoeuvres[index]);
         }
     }
-    const float step = Input::GetKeyDown(MoreSwayKey) ? kSwayStep
+    const float step = Input::GetKeyDown(MoreSwayKey)   ? kSwayStep
                        : Input::GetKeyDown(LessSwayKey) ? -kSwayStep
-                                                         : 0.0f;
+                                                        : 0.0f;
     if (step != 0.0f && mediator.VehicleController) {
         const bool firstPerson = mediator.CameraController &&
                                  mediator.CameraController->ActivePreset() != nullptr &&

@@ -16,14 +16,14 @@ public:
     // How much one press of a sway key changes the setting.
     static constexpr float kSwayStep = 0.1f;
 
-    engine::KeyCode HornKey = engine::KeyCode::H;
+    engine::KeyCode HornKey = engine::KeyCode::G;
     engine::KeyCode RevCutKey = engine::KeyCode::B;
-    engine::KeyCode HelmetKey = engine::KeyCode::J;
+    engine::KeyCode HelmetKey = engine::KeyCode::Y;
     engine::KeyCode GlassesKey = engine::KeyCode::O;
     engine::KeyCode VisorKey = engine::KeyCode::V;
     engine::KeyCode StandUpKey = engine::KeyCode::U;
-    engine::KeyCode MoreSwayKey = engine::KeyCode::I;
-    engine::KeyCode LessSwayKey = engine::KeyCode::K;
+    engine::KeyCode MoreSwayKey = engine::KeyCode::P;
+    engine::KeyCode LessSwayKey = engine::KeyCode::M;
     // Riding: manoeuvres 2, 3 and 10 (the front held high); on foot: reactions 1 and 2.
     engine::KeyCode FirstKey = engine::KeyCode::Alpha1;
     engine::KeyCode SecondKey = engine::KeyCode::Alpha2;

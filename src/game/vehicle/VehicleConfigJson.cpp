@@ -63,18 +63,17 @@ bool ReadPointList(const nlohmann::json& member, std::vector<Point>& points, Tun
 
 template <typename Point>
 void ReadPointsMember(const nlohmann::json& json, const char* name, std::vector<Point>& value,
-                      std::vector<std::string>& problems, TuningRange range,
-                      size_t minimumCount) {
+                      std::vector<std::string>& problems, TuningRange range, size_t minimumCount) {
     const nlohmann::json* member = Member(json, name);
     if (member == nullptr) {
         return;
     }
     std::vector<Point> read;
     if (!ReadPointList(*member, read, range) || read.size() < minimumCount) {
-        problems.push_back(fmt::format(
-            "{} = {} (expected at least {} lists of {} numbers from {} to {})", name,
-            engine::JsonValueForLog(*member), minimumCount, Point::length(), range.low,
-            range.high));
+        problems.push_back(
+            fmt::format("{} = {} (expected at least {} lists of {} numbers from {} to {})", name,
+                        engine::JsonValueForLog(*member), minimumCount, Point::length(), range.low,
+                        range.high));
         return;
     }
     value = std::move(read);

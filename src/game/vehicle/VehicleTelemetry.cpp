@@ -7,11 +7,11 @@
 #include "game/vehicle/CarController.h"
 #include "game/vehicle/Rabeta.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorStateInfo.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/OutputErrors.h"
-#include "engine/anim/Animator.h"
-#include "engine/anim/AnimatorStateInfo.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"

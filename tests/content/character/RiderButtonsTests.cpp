@@ -64,14 +64,14 @@ TEST_P(RevCut, ASecondPressWithinAThirdOfASecondShowsTheFlameUntilRelease) {
     EXPECT_FALSE(track.motorcycle->Corte);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Presses, RevCut,
-    testing::Values(RevCutCase{"SinglePress", {}, true, false},
-                    RevCutCase{"QuickPair", {0.15}, true, true},
-                    RevCutCase{"SlowPair", {0.5}, true, false},
-                    RevCutCase{"ThirdQuickPressWraps", {0.1, 0.1}, true, false},
-                    RevCutCase{"BackfireSwitchedOff", {0.15}, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Presses, RevCut,
+                         testing::Values(RevCutCase{"SinglePress", {}, true, false},
+                                         RevCutCase{"QuickPair", {0.15}, true, true},
+                                         RevCutCase{"SlowPair", {0.5}, true, false},
+                                         RevCutCase{
+                                             "ThirdQuickPressWraps", {0.1, 0.1}, true, false},
+                                         RevCutCase{"BackfireSwitchedOff", {0.15}, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RiderButtons, TheInfractionFlagIsOnDuringAWheelieAndOffAfterIt) {
     RiderTrack track(false);
@@ -105,7 +105,7 @@ TEST(RiderButtons, WithoutAHelmetRidingFasterThanTwoMetresASecondIsAnInfraction)
     game::Intermediary& mediator = *track.mediator;
     const game::BzRagdoll& police = *track.walker->GetComponent<game::BzRagdoll>();
     ASSERT_TRUE(track.animator->GetBool("Capacete")) << "he sets off with it on";
-    track.Press(KeyCode::J);
+    track.Press(KeyCode::Y);
     if (track.animator->GetBool("Capacete")) {
         GTEST_SKIP() << "the gearbox sits in a gear at a standstill: the helmet stays on";
     }
@@ -117,7 +117,7 @@ TEST(RiderButtons, WithoutAHelmetRidingFasterThanTwoMetresASecondIsAnInfraction)
     EXPECT_TRUE(mediator.PM);
     EXPECT_TRUE(police.boolC) << "the reason is the helmet";
     // In gear the helmet stays as it is.
-    track.Press(KeyCode::J);
+    track.Press(KeyCode::Y);
     EXPECT_FALSE(track.animator->GetBool("Capacete"));
 }
 
@@ -127,18 +127,17 @@ TEST(RiderButtons, TheHelmetGestureTakesItOffAndPutsItBackOn) {
     const game::IKPerson& person = *track.mediator->IKPerson;
     ASSERT_TRUE(person.ObjCapacete);
     EXPECT_TRUE(person.ObjCapacete->gameObject()->activeSelf());
-    track.Press(KeyCode::J);
+    track.Press(KeyCode::Y);
     EXPECT_FALSE(track.animator->GetBool("Capacete"));
     EXPECT_EQ(track.animator->GetInteger("CapaceteInt"), 1) << "the gesture is asked for";
-    EXPECT_TRUE(track.RunUntil([&] { return !person.ObjCapacete->gameObject()->activeSelf(); },
-                               1.5))
-        << "half way through the gesture the helmet comes off";
     EXPECT_TRUE(
-        track.RunUntil([&] { return track.animator->GetInteger("CapaceteInt") == 0; }, 1.5))
+        track.RunUntil([&] { return !person.ObjCapacete->gameObject()->activeSelf(); }, 1.5))
+        << "half way through the gesture the helmet comes off";
+    EXPECT_TRUE(track.RunUntil([&] { return track.animator->GetInteger("CapaceteInt") == 0; }, 1.5))
         << "and the gesture ends";
-    track.Press(KeyCode::J);
-    EXPECT_TRUE(track.RunUntil([&] { return person.ObjCapacete->gameObject()->activeSelf(); },
-                               1.5));
+    track.Press(KeyCode::Y);
+    EXPECT_TRUE(
+        track.RunUntil([&] { return person.ObjCapacete->gameObject()->activeSelf(); }, 1.5));
 }
 
 TEST(RiderButtons, TheHornSoundsWhileHeldWithTheLeftHandOnTheBar) {
@@ -146,11 +145,11 @@ TEST(RiderButtons, TheHornSoundsWhileHeldWithTheLeftHandOnTheBar) {
     track.Run(1.0);
     const game::TriggerVehicle& trigger = *track.driver->TriggerVehicle;
     ASSERT_TRUE(trigger.Buzina);
-    track.Hold(KeyCode::H, true);
+    track.Hold(KeyCode::G, true);
     track.Run(0.1);
     EXPECT_TRUE(track.animator->GetBool("Buzina"));
     EXPECT_TRUE(trigger.Buzina->isPlaying());
-    track.Hold(KeyCode::H, false);
+    track.Hold(KeyCode::G, false);
     track.Run(0.1);
     EXPECT_FALSE(track.animator->GetBool("Buzina"));
     EXPECT_FALSE(trigger.Buzina->isPlaying());

@@ -37,8 +37,8 @@ TEST(RiderHands, AGearChangePullsTheClutchWithTheLeftFingersAndLetsItGo) {
     const bool changed = track.RunUntil(
         [&] {
             mostOpen = std::min(mostOpen, hands->LeftflexAmount);
-            mostLeverTurn = std::max(
-                mostLeverTurn, AngleFromRest(*hands->EulerAngleLeft, hands->EulerLeft[1]));
+            mostLeverTurn =
+                std::max(mostLeverTurn, AngleFromRest(*hands->EulerAngleLeft, hands->EulerLeft[1]));
             return track.motorcycle->CurrentGear() > gear + 1;
         },
         8.0);
@@ -59,7 +59,8 @@ TEST(RiderHands, BrakingPullsTheBrakeLeverWithTheRightFingers) {
     track.Run(2.0);
     track.Hold(KeyCode::W, false);
     EXPECT_GT(hands->RightlexAmount, 0.9f) << "on the throttle, the fingers hold the grip";
-    const engine::Transform& finger = *track.animator->GetBoneTransform(HumanBone::RightIndexProximal);
+    const engine::Transform& finger =
+        *track.animator->GetBoneTransform(HumanBone::RightIndexProximal);
     const engine::Quaternion gripping = finger.localRotation();
     track.Hold(KeyCode::S, true);
     track.Run(1.0);

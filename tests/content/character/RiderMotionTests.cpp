@@ -81,7 +81,8 @@ TEST(RiderMotion, InAHeldWheelieTheRiderLeansBackOnTheSeatWithHandsOnTheGrips) {
     EXPECT_LT(engine::Distance(HipsOnSeat(track), seatedHips), 0.15f) << "still on the seat";
     EXPECT_LT(track.BoneToTarget(HumanBone::LeftHand, 0), kOnGrip);
     EXPECT_LT(track.BoneToTarget(HumanBone::RightHand, 2), kOnGrip);
-    EXPECT_GT(track.mediator->IKPerson->Isbi, 0.5f * wheelie.Reach) << "the arms take the riding reach";
+    EXPECT_GT(track.mediator->IKPerson->Isbi, 0.5f * wheelie.Reach)
+        << "the arms take the riding reach";
 
     // Steered, the body leans to the side it turns to.
     for (const auto& [key, sign] : {std::pair{KeyCode::A, -1.0f}, std::pair{KeyCode::D, 1.0f}}) {
@@ -102,8 +103,7 @@ void ThrowTheRider(RiderTrack& track) {
     ASSERT_TRUE(track.Riding());
     ASSERT_TRUE(RideUpTo(track, 9.0f));
     track.Hold(KeyCode::X, true);
-    const bool crashed =
-        track.RunUntil([&] { return track.motorcycle->Wheelie.InCrash; }, 6.0);
+    const bool crashed = track.RunUntil([&] { return track.motorcycle->Wheelie.InCrash; }, 6.0);
     track.Hold(KeyCode::X, false);
     ASSERT_TRUE(crashed) << "the wheelie went over";
 }
@@ -135,7 +135,8 @@ TEST(RiderMotion, AWheelieTooFarThrowsTheRiderWhoSlidesGetsUpAndWalks) {
     // Walking now moves the character, not the fallen motorcycle (he walks away from it).
     track.Run(2.0);
     const Vector3 away = track.Position() - track.motorcycle->transform().position();
-    track.walker->_orvikTargetYaw = engine::EulerAngles(engine::LookRotation({away.x, 0.0f, away.z})).y;
+    track.walker->_orvikTargetYaw =
+        engine::EulerAngles(engine::LookRotation({away.x, 0.0f, away.z})).y;
     const Vector3 bikeAt = track.motorcycle->transform().position();
     const int gear = track.motorcycle->CurrentGear();
     const Vector3 walkFrom = track.Position();
@@ -171,8 +172,8 @@ TEST(RiderMotion, AFallWhoseClipNeverPlaysStillEndsOnFoot) {
     fall.Exit();
     // The clip's trigger is taken back: none of its events will come.
     track.animator->ResetTrigger("Ragdoll-Bike");
-    EXPECT_TRUE(track.RunUntil([&] { return !track.Riding(); },
-                               game::BzRagdoll::kExitTimeout + 0.3))
+    EXPECT_TRUE(
+        track.RunUntil([&] { return !track.Riding(); }, game::BzRagdoll::kExitTimeout + 0.3))
         << "off the motorcycle";
     EXPECT_TRUE(track.RunUntil([&] { return fall.Move && !fall.Ragdoll; },
                                game::BzRagdoll::kGetUpTimeout + 0.5))

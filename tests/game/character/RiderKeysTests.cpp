@@ -15,10 +15,10 @@ using game::ControlsTable;
 // Riding, each of the rider's keys does one thing: none is a vehicle key, none repeats.
 TEST(RiderKeys, RidingKeysClashWithNoVehicleKey) {
     const game::RiderKeys keys;
-    std::vector<KeyCode> riding = {keys.HornKey,    keys.RevCutKey,   keys.HelmetKey,
-                                   keys.GlassesKey, keys.VisorKey,    keys.StandUpKey,
+    std::vector<KeyCode> riding = {keys.HornKey,     keys.RevCutKey,   keys.HelmetKey,
+                                   keys.GlassesKey,  keys.VisorKey,    keys.StandUpKey,
                                    keys.MoreSwayKey, keys.LessSwayKey, keys.FirstKey,
-                                   keys.SecondKey,  keys.ThirdKey};
+                                   keys.SecondKey,   keys.ThirdKey};
     const std::set<KeyCode> rider(riding.begin(), riding.end());
     EXPECT_EQ(rider.size(), riding.size());
     for (const game::ControlEntry& entry : ControlsTable::Entries()) {
