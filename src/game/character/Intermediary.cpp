@@ -207,13 +207,33 @@ void Intermediary::VehicleInteraction() {
     const bool entering = !animator.GetBool(WhichVehicle);
     animator.SetBool(WhichVehicle, entering);
     if (entering) {
-        ChangeLayerWeightOnce(kLayerRiding, 1.0f, kLayerFadeSeconds);
+        // Lifting a fallen motorcycle the character stands: the driver fades
+        // the seated pose in once the bike is up.
+        if (animator.GetInteger("Interactions") != 1) {
+            FadeInRidingPose();
+        }
         TryEnterCar();
     } else {
         ChangeLayerWeightOnce(kLayerRiderLook, 0.0f, kLayerFadeSeconds);
         ChangeLayerWeightOnce(kLayerRiding, 0.0f, kLayerFadeSeconds);
+        if (WhichVehicle == "Bike") {
+            PutOutTheBackfire();
+        }
         OnExitFromCar();
     }
+}
+
+void Intermediary::PutOutTheBackfire() {
+    game::TriggerVehicle* trigger =
+        InteractionVehicle ? InteractionVehicle->TriggerVehicle.get() : nullptr;
+    if (engine::GameObject* flame = trigger ? trigger->ActiveFlame() : nullptr) {
+        flame->SetActive(false);
+    }
+    VehicleController->Tiro = false;
+}
+
+void Intermediary::FadeInRidingPose() {
+    ChangeLayerWeightOnce(kLayerRiding, 1.0f, kLayerFadeSeconds);
 }
 
 void Intermediary::TryEnterCar() {
