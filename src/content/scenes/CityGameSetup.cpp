@@ -177,11 +177,11 @@ void TutorialPanel(GameObject& hud) {
     UiBuilder ui;
     GameObject* panel =
         ui.Panel("Tutorial", &hud,
-                 {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .offset = {0, -40}, .size = {1100, 230}},
+                 {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .offset = {0, 110}, .size = {960, 200}},
                  kPanelColor)
             ->gameObject();
     auto* translator = panel->AddComponent<game::Translator>();
-    translator->AddText(ui.Label("Text", panel, {.offset = {-120, 0}, .size = {800, 200}}, "", 30,
+    translator->AddText(ui.Label("Text", panel, {.offset = {-100, 0}, .size = {720, 190}}, "", 28,
                                  TextAnchor::MiddleLeft),
                         "tutorial.text");
     auto* tutorial = panel->AddComponent<game::Tutorial>();
@@ -189,7 +189,7 @@ void TutorialPanel(GameObject& hud) {
     tutorial->Button =
         ShellScreen::TranslatedButton(
             ui, panel,
-            {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .offset = {-30, 0}, .size = {200, 100}},
+            {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .offset = {-20, 0}, .size = {180, 90}},
             *translator, "tutorial.ok", 40,
             [owner] {
                 if (owner) {

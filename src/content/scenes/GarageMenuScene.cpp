@@ -12,7 +12,9 @@
 #include "game/shell/LoadingScreen.h"
 #include "game/shell/MenuRovanta.h"
 #include "game/shell/MotorcycleStatus.h"
+#include "game/shell/PrefsKeys.h"
 #include "game/shell/Save.h"
+#include "game/shell/ToggleSwitchController.h"
 #include "game/shell/Translator.h"
 
 #include "engine/core/GameObject.h"
@@ -23,6 +25,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -237,6 +240,43 @@ public:
                [](game::MenuRovanta& menu) { menu.Presente(); });
     }
 
+    // The city's police and traffic switches under the view buttons.
+    void Switches() {
+        const struct {
+            const char* key;
+            const char* stored;
+        } rows[] = {{"menu.police", game::PrefsKeys::Police},
+                    {"menu.traffic", game::PrefsKeys::Traffic}};
+        for (int i = 0; i < 2; ++i) {
+            const float y = -630.0f - 90.0f * static_cast<float>(i);
+            GameObject* row = ui_.Element(
+                rows[i].key, canvas_,
+                {.anchor = {0, 1}, .pivot = {0, 1}, .offset = {40, y}, .size = {360, 70}});
+            Translated(row, rows[i].key,
+                       {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {220, 64}}, 32);
+            engine::Image* track = ui_.Panel(
+                "Switch", row, {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {120, 56}},
+                kFieldColor);
+            engine::Image* knob =
+                ui_.Panel("Knob", track->gameObject(), {.size = {48, 48}}, UiBuilder::kLabelColor);
+            knob->raycastTarget = false;
+            auto* control = track->gameObject()->AddComponent<game::ToggleSwitchController>();
+            control->Ison = rows[i].stored;
+            control->handle = knob->rectTransform();
+            control->handleOnPosition = {30.0f, 0.0f};
+            control->handleOffPosition = {-30.0f, 0.0f};
+            control->backgroundImage = track;
+            auto* press = track->gameObject()->AddComponent<engine::Button>();
+            press->targetGraphic = track;
+            engine::Ref<game::ToggleSwitchController> flip(control);
+            press->onClick.Add([flip] {
+                if (flip) {
+                    flip->Toggle();
+                }
+            });
+        }
+    }
+
     void Play(game::LoadingScreen& loading) {
         engine::Ref<game::LoadingScreen> screen(&loading);
         Button(canvas_, "menu.play",
@@ -310,6 +350,7 @@ void BuildGarageMenuScene(engine::Scene&) {
     build.Arrows(*stage.cameraRig);
     build.MotorcyclePanel(*stage.cameraRig);
     build.Extras();
+    build.Switches();
     build.AdvertPanel();
     // The loading overlay covers the whole menu, the play control too.
     game::LoadingScreen* loading = LoadingOverlay::Build(UiBuilder(), canvas, *translator);
