@@ -14,6 +14,7 @@
 #include "content/templates/CharacterTemplate.h"
 #include "content/templates/PopUpTemplate.h"
 #include "content/templates/VehicleCatalogue.h"
+#include "content/templates/VehicleLamps.h"
 #include "content/templates/VehicleTemplates.h"
 #include "game/character/Intermediary.h"
 #include "game/feedback/CarStateUI.h"
@@ -112,6 +113,11 @@ void BuildCityScene(bool dusk) {
         {{nameOf(car), car}, {nameOf(motorcycle), motorcycle}, {BicycleTemplate().name(), bicycle}},
         nameOf(motorcycle));
     CreateGameController(player);
+    if (dusk) {
+        for (engine::GameObject* vehicle : {car, motorcycle, bicycle}) {
+            VehicleLamps::SwitchOnHeadlights(vehicle);
+        }
+    }
     engine::TrafficSystem* traffic =
         CityTraffic::Build(*layout, player != nullptr ? &player->transform() : nullptr);
     start.VehicleTraffic = traffic != nullptr ? traffic->gameObject() : nullptr;
