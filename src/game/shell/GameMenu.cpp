@@ -1,6 +1,7 @@
 #include "game/shell/GameMenu.h"
 
 #include "game/character/Intermediary.h"
+#include "game/control/touch/ControlScheme.h"
 #include "game/control/PlayerController.h"
 #include "game/shell/PrefsKeys.h"
 #include "game/shell/SoundManager.h"
@@ -85,7 +86,8 @@ bool GameMenu::OnVehicle() const {
 void GameMenu::SetController(bool next) {
     SelectedIndex =
         next ? std::min(SelectedIndex + 1, kLayouts - 1) : std::max(SelectedIndex - 1, 0);
-    Store().SetInt(PrefsKeys::SetController, SelectedIndex);
+    // Stored, and shown on the vehicle's touch controls at once.
+    ControlScheme::Set(SelectedIndex);
     ApplyLayout();
 }
 
