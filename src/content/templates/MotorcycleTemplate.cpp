@@ -246,7 +246,8 @@ const engine::Template& MotorcycleTemplate() {
 }
 
 engine::Template MotorcycleTemplateFor(const std::string& name, const std::string& tuningFile) {
-    return engine::Template(name, [name, tuningFile] { return Build(name.c_str(), tuningFile.c_str()); });
+    return engine::Template(name,
+                            [name, tuningFile] { return Build(name.c_str(), tuningFile.c_str()); });
 }
 
 const engine::Template& BicycleTemplate() {
