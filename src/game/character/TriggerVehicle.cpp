@@ -16,8 +16,6 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 
-#include <limits>
-
 namespace game {
 
 namespace {
@@ -105,15 +103,7 @@ void TriggerVehicle::OnTriggerEnter(engine::Collider& other) {
         (mediator->InteractionVehicle && mediator->InteractionVehicle->Gliding())) {
         return;
     }
-    // Standing in two volumes (stepped out of a car parked by a bicycle),
-    // the enter key keeps acting on the nearer vehicle, not the last volume entered.
-    const TriggerVehicle* bound = BoundTrigger(*mediator);
-    const engine::Vector3 player = other.transform().position();
-    const bool keepBound = bound != nullptr && bound != this && bound->PlayerInside() &&
-                           bound->FlatDistanceTo(player) <= FlatDistanceTo(player);
-    if (!keepBound) {
-        BindTo(*mediator);
-    }
+    BindTo(*mediator);
     if (!mediator->BzRagdoll || mediator->BzRagdoll->BikeRagdoll) {
         mediator->ShowButtonVehicle(true);
     }
@@ -155,45 +145,11 @@ void TriggerVehicle::OnTriggerExit(engine::Collider& other) {
         return;
     }
     playerInside_ = false;
-    game::Intermediary* mediator = FindIntermediary();
-    if (mediator == nullptr || mediator->VehicleController.get() != VehicleController.get() ||
-        mediator->Riding()) {
-        return;
+    if (game::Intermediary* mediator = FindIntermediary();
+        mediator != nullptr && mediator->VehicleController.get() == VehicleController.get() &&
+        !mediator->Riding()) {
+        mediator->ShowButtonVehicle(false);
     }
-    // Out of this volume but still in another: that vehicle is offered now.
-    if (TriggerVehicle* next = NearestHolding(other.transform().position())) {
-        next->BindTo(*mediator);
-        return;
-    }
-    mediator->ShowButtonVehicle(false);
-}
-
-const TriggerVehicle* TriggerVehicle::BoundTrigger(const game::Intermediary& mediator) {
-    const InteractionVehicle* driver = mediator.InteractionVehicle.get();
-    return driver != nullptr ? driver->TriggerVehicle.get() : nullptr;
-}
-
-float TriggerVehicle::FlatDistanceTo(engine::Vector3 point) const {
-    if (!VehicleController) {
-        return std::numeric_limits<float>::infinity();
-    }
-    engine::Vector3 offset = point - VehicleController->transform().position();
-    offset.y = 0.0f;
-    return engine::Magnitude(offset);
-}
-
-TriggerVehicle* TriggerVehicle::NearestHolding(engine::Vector3 player) const {
-    TriggerVehicle* nearest = nullptr;
-    for (TriggerVehicle* volume : FindObjectsOfType<TriggerVehicle>()) {
-        if (volume == this || !volume->PlayerInside() || !volume->VehicleController) {
-            continue;
-        }
-        if (nearest == nullptr ||
-            volume->FlatDistanceTo(player) < nearest->FlatDistanceTo(player)) {
-            nearest = volume;
-        }
-    }
-    return nearest;
 }
 
 bool TriggerVehicle::GroundBelow(float& height) const {

@@ -3,7 +3,6 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "engine/math/Vector.h"
 
 #include <string>
 #include <vector>
@@ -75,14 +74,8 @@ public:
     engine::GameObject* ActiveFlame();
     // Whether the player character stands in the volume.
     bool PlayerInside() const { return playerInside_; }
-    // Metres on the ground from `point` to the vehicle.
-    float FlatDistanceTo(engine::Vector3 point) const;
 
 private:
-    // The volume whose vehicle the mediator's enter key acts on now, or null.
-    static const TriggerVehicle* BoundTrigger(const game::Intermediary& mediator);
-    // The nearest other volume the player stands in, or null.
-    TriggerVehicle* NearestHolding(engine::Vector3 player) const;
     game::Intermediary* FindIntermediary();
     void OnCrash();
     // The height of the ground under the vehicle, not counting the vehicle itself.

@@ -221,35 +221,6 @@ TEST(Rider, StartedInTheCarTheDriverSitsBehindAShutDoor) {
     ExpectLimbsOnTargets(track, "car");
 }
 
-// Stepped out of the car, the character may stand in another vehicle's volume
-// too: the enter key offers the nearest vehicle whose volume he stands in,
-// not whichever volume he entered last.
-TEST(Rider, AfterLeavingTheCarTheNearestVehicleIsOffered) {
-    RiderTrack track(false, content::CarTemplate().name());
-    ASSERT_NE(track.car, nullptr);
-    track.Run(1.0);
-    ASSERT_TRUE(track.Riding());
-    ASSERT_GT(track.EnterOrLeave(), 0.0);
-    track.Run(0.5);
-    ASSERT_FALSE(track.Riding());
-    const Vector3 standing = track.Position();
-    const game::TriggerVehicle* nearest = nullptr;
-    for (const game::TriggerVehicle* volume :
-         engine::Object::FindObjectsOfType<game::TriggerVehicle>()) {
-        if (volume->PlayerInside() &&
-            (nearest == nullptr ||
-             volume->FlatDistanceTo(standing) < nearest->FlatDistanceTo(standing))) {
-            nearest = volume;
-        }
-    }
-    ASSERT_NE(nearest, nullptr) << "he stands beside the car he left";
-    EXPECT_EQ(track.mediator->VehicleController.get(), nearest->VehicleController.get());
-    EXPECT_EQ(track.mediator->VehicleController.get(), track.car) << "the car he just left";
-    ASSERT_GT(track.EnterOrLeave(), 0.0);
-    EXPECT_TRUE(track.Riding());
-    EXPECT_EQ(track.State(), "Car") << "the next F gets back into the car";
-}
-
 TEST(Rider, ASecondPressDuringTheGlideIsRefused) {
     RiderTrack track(true);
     const Vector3 start = Beside(*track.motorcycle, 3.5f);
