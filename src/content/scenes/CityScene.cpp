@@ -3,6 +3,7 @@
 #include "content/city/CityBuilder.h"
 #include "content/city/CityGenerator.h"
 #include "content/city/CityParameters.h"
+#include "content/scenes/CityGameSetup.h"
 #include "content/scenes/CityTraffic.h"
 #include "content/scenes/PlayerVehicleSetup.h"
 #include "content/scenes/RideRig.h"
@@ -16,6 +17,7 @@
 #include "content/templates/VehicleLamps.h"
 #include "content/templates/VehicleTemplates.h"
 #include "game/character/Intermediary.h"
+#include "game/feedback/CarStateUI.h"
 #include "game/shell/StartGameNewScene.h"
 
 #include "engine/core/GameObject.h"
@@ -122,6 +124,9 @@ void BuildCityScene(bool dusk) {
     AddPopUpLayer(hud);
     TrackOnFoot::Place(motorcycle, start.CreatedPlayer.get());
     BindMediator(start);
+    auto* dashboard = engine::Object::FindObjectOfType<game::CarStateUI>(true);
+    CityGameSetup::Build(*hud, dashboard != nullptr ? dashboard->gameObject() : nullptr,
+                         start.Intermediary.get());
 }
 
 }  // namespace

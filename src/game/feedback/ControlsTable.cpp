@@ -44,6 +44,12 @@ std::vector<ControlEntry> MakeEntries() {
         Plain("couple or uncouple a trailer", {KeyCode::T}, "pad up"),
         Plain("leave the vehicle", {KeyCode::F}, "X (west)"),
         Plain("push the front down (motorcycle)", {KeyCode::N}, "—"),
+        Plain("horn (hold, motorcycle)", {KeyCode::G}, "—"),
+        Plain("rev cut (hold; twice quickly: backfire)", {KeyCode::B}, "—"),
+        Plain("visor up / down (motorcycle)", {KeyCode::V}, "—"),
+        Plain("stand on the pegs / sit (motorcycle)", {KeyCode::U}, "—"),
+        Plain("manoeuvres (motorcycle)", {KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3}, "—"),
+        Plain("body sway more / less (motorcycle)", {KeyCode::P, KeyCode::M}, "—"),
         Plain("next car of the scene", {CarControllerInput::kNextCarKey}, "—"),
         Plain("restart the scene", {KeyCode::F3}, "—"),
         Plain("game speed up / down", {KeyCode::Equals, KeyCode::Minus}, "—"),
@@ -57,6 +63,10 @@ std::vector<ControlEntry> MakeEntries() {
         Plain("on foot: sprint (hold) / walk or run", {KeyCode::LeftShift, KeyCode::R},
               "left stick press / —"),
         Plain("on foot: crouch / roll", {KeyCode::LeftControl, KeyCode::Q}, "—"),
+        Plain("on foot: reactions", {KeyCode::Alpha1, KeyCode::Alpha2}, "—"),
+        // Riding and on foot alike (the helmet only out of gear).
+        Plain("helmet off / on", {KeyCode::Y}, "—"),
+        Plain("glasses (the visor with the helmet on)", {KeyCode::O}, "—"),
     };
 }
 
