@@ -22,11 +22,48 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 // Below this speed the slip ratio's denominator stops shrinking.
 constexpr float kSlipSpeedFloor = 0.1f;
-// The largest spin sub-step as a share of the road's time constant on the spin.
-constexpr float kSpinStepOfTimeConstant = 0.15f;
 
 float SignOf(float value) {
     return value > 0.0f ? 1.0f : (value < 0.0f ? -1.0f : 0.0f);
+}
+
+// A spin's value at the end of a sub-step and its mean over it (rad/s).
+struct SpinCourse {
+    float end = 0.0f;
+    float mean = 0.0f;
+};
+
+// Over x = rate * seconds: the share of the way to the balance the spin goes,
+// (1 - e^-x) / x, and the same for its mean, (x - 1 + e^-x) / x^2; near zero
+// by their series.
+struct RelaxShares {
+    float growth = 1.0f;
+    float mean = 0.5f;
+};
+
+RelaxShares SharesOver(float x) {
+    if (x < 1e-2f) {
+        return {1.0f - 0.5f * x + x * x / 6.0f, 0.5f - x / 6.0f + x * x / 24.0f};
+    }
+    const float decay = std::expm1(-x);
+    return {-decay / x, (x + decay) / (x * x)};
+}
+
+// The spin after `seconds` under dw/dt = accel - rate * w. Where `braked`, a
+// spin that would pass zero stops there: the brake holds it for the rest.
+SpinCourse FollowSpin(float start, float accel, float rate, float seconds, bool braked) {
+    const float pull = accel - rate * start;  // dw/dt at the start
+    const RelaxShares shares = SharesOver(rate * seconds);
+    const float end = start + pull * seconds * shares.growth;
+    if (!braked || start == 0.0f || end * start > 0.0f) {
+        return {end, start + pull * seconds * shares.mean};
+    }
+    // w reaches zero when e^(-rate t) = accel / pull, after a time that tends
+    // to -start / pull as the rate vanishes.
+    const float fall = rate * start / pull;
+    const float toZero = std::abs(fall) < 1e-6f ? -start / pull : -std::log1p(fall) / rate;
+    const float beforeZero = start + pull * toZero * SharesOver(rate * toZero).mean;
+    return {0.0f, beforeZero * toZero / seconds};
 }
 
 // Solves the symmetric 3x3 system a x = b (Cramer's rule); a tiny diagonal
@@ -188,7 +225,14 @@ float WheelCollider::rpm() const {
 }
 
 Rigidbody* WheelCollider::attachedRigidbody() const {
-    Rigidbody* body = GetComponentInParent<Rigidbody>();
+    // The body found last time, while it lives and still carries the wheel;
+    // the search through the parents' components costs more than the rest of
+    // a step's lookups together.
+    Rigidbody* body = body_.get();
+    if (body == nullptr || !transform().IsChildOf(body->transform())) {
+        body = GetComponentInParent<Rigidbody>();
+        body_ = body;
+    }
     return body != nullptr && body->simulated() ? body : nullptr;
 }
 
@@ -412,55 +456,63 @@ float WheelCollider::SideForce(const TyreFrame& tyre, float slipAngle, float loa
     return std::clamp(side, -stopping, stopping);
 }
 
-// The road pulls the spin towards rolling at a rate of the grip's steepest
-// slope over the slip's speed scale; explicit sub-steps follow it without
-// ringing while each is at most half that rate's time constant. Fast wheels
-// need a few, a launch or a lock-up the configured most.
-int WheelCollider::SpinSubsteps(float along, float load, float deltaTime) const {
-    const int most = SubstepsFor(along);
-    const float grip = forwardFriction_.SteepestSlope() * forwardFriction_.stiffness * load;
-    const float speedScale = std::max({std::abs(along), std::abs(spin_ * radius_), kSlipSpeedFloor});
-    const float rate = (grip * radius_ * radius_ / speedScale + wheelDampingRate_) / Inertia();
-    const float needed = std::ceil(deltaTime * rate / kSpinStepOfTimeConstant);
-    if (!(needed < static_cast<float>(most))) {
-        return most;
-    }
-    return std::max(static_cast<int>(needed), 1);
+// The slip ratio of a wheel spinning at `spin` on a road passing at `along`.
+float WheelCollider::SlipAt(float along, float spin) const {
+    const float surface = spin * radius_;
+    return (along - surface) / std::max({std::abs(along), std::abs(surface), kSlipSpeedFloor});
 }
 
-// Integrates the spin in sub-steps against the road's reaction.
+// Over each sub-step the road's forward force is taken as proportional to how
+// far the spin is off rolling, through the friction curve's secant at the
+// sub-step's start (exact on the curve's straight part, and the true balance
+// of torques is where this leaves the spin: a wheel held by a steady torque
+// settles there without ringing). The spin then follows its closed form, the
+// brake included: no explicit sub-steps that must be a fraction of the tyre's
+// time constant, which at a walking pace is well under a millisecond.
 WheelCollider::SpinResult WheelCollider::SpinAgainstRoad(float along, float load, float side,
                                                          TyrePeaks peaks, float deltaTime) {
-    const int substeps = SpinSubsteps(along, load, deltaTime);
+    const int substeps = SubstepsFor(along);
     const float step = deltaTime / static_cast<float>(substeps);
+    float forwardSum = 0.0f;
+    for (int i = 0; i < substeps; ++i) {
+        forwardSum += RelaxSpin(along, load, side, peaks, step);
+    }
+    return {forwardSum / static_cast<float>(substeps), SlipAt(along, spin_)};
+}
+
+// One sub-step of the spin under I dw/dt = motor - damping w - brake - radius
+// grip (w - rolling), with the brake never reversing the spin; returns the
+// mean forward force (N) over the sub-step.
+float WheelCollider::RelaxSpin(float along, float load, float side, TyrePeaks peaks, float step) {
     const float inertia = Inertia();
     assert(inertia > 0.0f);
     const float rollingSpin = along / radius_;
-    float forwardSum = 0.0f;
-    SpinResult result;
-    for (int i = 0; i < substeps; ++i) {
-        spin_ += (motorTorque_ - wheelDampingRate_ * spin_) * step / inertia;
-        const float surface = spin_ * radius_;
-        result.slip =
-            (along - surface) / std::max({std::abs(along), std::abs(surface), kSlipSpeedFloor});
-        float drive = -SignOf(result.slip) * forwardFriction_.Evaluate(result.slip) *
-                      forwardFriction_.stiffness * load;
-        // The spin sees the forward force the side force leaves it.
-        drive *= EllipseShrink(drive, peaks.forward, side, peaks.sideways);
-        float spun = spin_ - drive * radius_ * step / inertia;
-        if ((spin_ - rollingSpin) * (spun - rollingSpin) < 0.0f) {
-            // The road would push the spin past rolling; it stops at rolling,
-            // with only the force that takes.
-            drive = (spin_ - rollingSpin) * inertia / (radius_ * step);
-            spun = rollingSpin;
-        }
-        spin_ = ApplyBrake(spun, step);
-        forwardSum += drive;
-    }
-    result.drive = forwardSum / static_cast<float>(substeps);
-    return result;
-}
+    const float speedScale =
+        std::max({std::abs(along), std::abs(spin_ * radius_), kSlipSpeedFloor});
+    const float slip = SlipAt(along, spin_);
+    // N per rad/s off rolling: the curve's secant, squeezed by the side force's share of the ellipse.
+    float grip = forwardFriction_.SecantSlope(slip) * forwardFriction_.stiffness * load * radius_ /
+                 speedScale;
+    const float drive = grip * (spin_ - rollingSpin);
+    grip *= EllipseShrink(drive, peaks.forward, side, peaks.sideways);
 
+    // The torques other than the brake, as accel - rate * w (per second).
+    const float rate = (wheelDampingRate_ + radius_ * grip) / inertia;
+    const float accel = (motorTorque_ + radius_ * grip * rollingSpin) / inertia;
+    const float brake = brakeTorque_ / inertia;
+    float direction = SignOf(spin_);
+    if (direction == 0.0f) {
+        // At a standstill the brake holds the wheel against a smaller pull.
+        if (std::abs(accel) <= brake) {
+            return -grip * rollingSpin;
+        }
+        direction = SignOf(accel);
+    }
+    const SpinCourse course =
+        FollowSpin(spin_, accel - direction * brake, rate, step, brake > 0.0f);
+    spin_ = course.end;
+    return grip * (course.mean - rollingSpin);
+}
 // The tyre's force on the body at the force point, and its reaction on the ground's body.
 void WheelCollider::PushBodies(const Contact& contact, Rigidbody& body, Vector3 force) const {
     assert(std::isfinite(force.x) && std::isfinite(force.y) && std::isfinite(force.z));

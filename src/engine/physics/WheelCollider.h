@@ -22,10 +22,14 @@
 //   All forces act on the body at the contact point (raised by
 //   forceAppPointDistance along the suspension); the ground's body, if any,
 //   gets the reaction.
-// - Spin: integrated in sub-steps of the fixed step (ConfigureVehicleSubsteps)
-//   from motorTorque, brakeTorque (never reversing the spin), the damping rate
-//   and the road's reaction (forward force * radius), with the wheel's inertia
-//   0.5 * mass * radius^2. rpm = spin * 60 / (2 pi).
+// - Spin: from motorTorque, brakeTorque (never reversing the spin), the damping
+//   rate and the road's reaction (forward force * radius), with the wheel's
+//   inertia 0.5 * mass * radius^2. In each sub-step of the fixed step
+//   (ConfigureVehicleSubsteps) the road's force is taken as proportional to the
+//   spin's distance from rolling (the friction curve's secant at the
+//   sub-step's start) and the spin follows the closed form of that equation,
+//   so however stiff the tyre, the spin settles at the balance of its torques
+//   without ringing. rpm = spin * 60 / (2 pi).
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -112,7 +116,7 @@ private:
         float forward = 0.0f;
         float sideways = 0.0f;
     };
-    // What the spin's sub-steps leave: the mean forward force (N) and the last slip ratio.
+    // What the spin's sub-steps leave: the mean forward force (N) and the slip ratio at the end.
     struct SpinResult {
         float drive = 0.0f;
         float slip = 0.0f;
@@ -132,9 +136,8 @@ private:
     void SpinFreely(float deltaTime);
     float ApplyBrake(float spin, float step) const;
     int SubstepsFor(float speed) const;
-    // The sub-steps this step's spin needs: few while the tyre's grip on the
-    // spin is slow, never more than SubstepsFor.
-    int SpinSubsteps(float along, float load, float deltaTime) const;
+    float SlipAt(float along, float spin) const;
+    float RelaxSpin(float along, float load, float side, TyrePeaks peaks, float step);
     float Inertia() const { return 0.5f * mass_ * radius_ * radius_; }
     Vector3 MountPoint() const;
 
@@ -150,8 +153,8 @@ private:
     WheelFrictionCurve sidewaysFriction_{0.2f, 1.0f, 0.5f, 0.75f, 1.0f};
     float wheelDampingRate_ = 0.25f;  // N·m per rad/s, >= 0
     float speedThreshold_ = 5.0f;     // m/s between the two sub-step counts
-    int stepsBelow_ = 12;             // sub-steps, >= 1
-    int stepsAbove_ = 8;              // sub-steps, >= 1
+    int stepsBelow_ = 4;              // sub-steps, >= 1
+    int stepsAbove_ = 2;              // sub-steps, >= 1
 
     // This step's inputs: written by the vehicle before each physics step.
     float motorTorque_ = 0.0f;  // N·m, positive drives forward
@@ -167,6 +170,7 @@ private:
     bool registered_ = false;  // with the physics world, while enabled
     WheelHit hit_;
     Ref<Collider> groundCollider_;
+    mutable Ref<Rigidbody> body_;  // the nearest body above, as last found
 };
 
 }  // namespace engine

@@ -19,8 +19,8 @@ namespace {
 
 // The collider's spin sub-steps: fine while slow (launches, burnouts), coarser at speed.
 constexpr float kSubstepSpeedThreshold = 40.0f;
-constexpr int kSubstepsBelow = 100;
-constexpr int kSubstepsAbove = 20;
+constexpr int kSubstepsBelow = 4;
+constexpr int kSubstepsAbove = 2;
 // Share of the way the visible wheel moves to the collider's wheel each frame.
 constexpr float kViewFollow = 0.3f;
 // Spin of the visible wheel per rpm and second.
