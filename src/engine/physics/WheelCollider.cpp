@@ -22,6 +22,10 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 // Below this speed the slip ratio's denominator stops shrinking.
 constexpr float kSlipSpeedFloor = 0.1f;
+// A piece of the spin's step is redone in halves when the friction curve's
+// secant changed by more than this share over it, at most this many times over.
+constexpr float kSecantChange = 0.25f;
+constexpr int kMostSpinHalvings = 5;
 
 float SignOf(float value) {
     return value > 0.0f ? 1.0f : (value < 0.0f ? -1.0f : 0.0f);
@@ -384,7 +388,7 @@ void WheelCollider::Roll(const Contact& contact, Rigidbody& body, Vector3 gravit
         std::abs(tyre.across) * share * PointMass(body, point, tyre.sideways) / deltaTime;
     float side = SideForce(tyre, slipAngle, load, sideStop);
 
-    const SpinResult spin = SpinAgainstRoad(tyre.along, load, side, peaks, deltaTime);
+    const SpinResult spin = SpinAgainstRoad({tyre.along, load, side, peaks}, deltaTime);
     float drive = spin.drive;
     if (drive * tyre.along < 0.0f) {
         const float stopping =
@@ -462,40 +466,60 @@ float WheelCollider::SlipAt(float along, float spin) const {
     return (along - surface) / std::max({std::abs(along), std::abs(surface), kSlipSpeedFloor});
 }
 
-// Over each sub-step the road's forward force is taken as proportional to how
-// far the spin is off rolling, through the friction curve's secant at the
-// sub-step's start (exact on the curve's straight part, and the true balance
-// of torques is where this leaves the spin: a wheel held by a steady torque
-// settles there without ringing). The spin then follows its closed form, the
-// brake included: no explicit sub-steps that must be a fraction of the tyre's
-// time constant, which at a walking pace is well under a millisecond.
-WheelCollider::SpinResult WheelCollider::SpinAgainstRoad(float along, float load, float side,
-                                                         TyrePeaks peaks, float deltaTime) {
-    const int substeps = SubstepsFor(along);
+// Over each piece of the step the road's forward force is taken as
+// proportional to how far the spin is off rolling, through the friction
+// curve's secant at the piece's start. That is exact on the curve's straight
+// part, and the true balance of torques is where it leaves the spin: a wheel
+// held by a steady torque settles there without ringing. The spin then follows
+// its closed form, the brake included, so a stiff tyre at a walking pace (a
+// time constant well under a millisecond) needs no tiny explicit sub-steps.
+// Where the secant changed much over a piece (the slip crossed the curve's
+// bend, as a wheel does that locks or lets go), the piece is redone in halves.
+WheelCollider::SpinResult WheelCollider::SpinAgainstRoad(const TyreRoad& road, float deltaTime) {
+    const int substeps = SubstepsFor(road.along);
     const float step = deltaTime / static_cast<float>(substeps);
-    float forwardSum = 0.0f;
+    float impulse = 0.0f;
     for (int i = 0; i < substeps; ++i) {
-        forwardSum += RelaxSpin(along, load, side, peaks, step);
+        impulse += SpinPiece(road, step, kMostSpinHalvings);
     }
-    return {forwardSum / static_cast<float>(substeps), SlipAt(along, spin_)};
+    return {impulse / deltaTime, SlipAt(road.along, spin_)};
 }
 
-// One sub-step of the spin under I dw/dt = motor - damping w - brake - radius
+// The forward force's impulse (N s) over `seconds`.
+float WheelCollider::SpinPiece(const TyreRoad& road, float seconds, int halvings) {
+    const float start = spin_;
+    const float gripBefore = RoadGrip(road);
+    const float drive = RelaxSpin(road, gripBefore, seconds);
+    const float gripAfter = RoadGrip(road);
+    if (halvings > 0 &&
+        std::abs(gripAfter - gripBefore) > kSecantChange * std::max(gripBefore, gripAfter)) {
+        spin_ = start;
+        const float half = 0.5f * seconds;
+        const float first = SpinPiece(road, half, halvings - 1);
+        return first + SpinPiece(road, half, halvings - 1);
+    }
+    return drive * seconds;
+}
+
+// The road's forward force per rad/s of spin off rolling (N s/rad): the
+// curve's secant at this spin's slip.
+float WheelCollider::RoadGrip(const TyreRoad& road) const {
+    const float speedScale =
+        std::max({std::abs(road.along), std::abs(spin_ * radius_), kSlipSpeedFloor});
+    return forwardFriction_.SecantSlope(SlipAt(road.along, spin_)) * forwardFriction_.stiffness *
+           road.load * radius_ / speedScale;
+}
+
+// One piece of the spin under I dw/dt = motor - damping w - brake - radius
 // grip (w - rolling), with the brake never reversing the spin; returns the
-// mean forward force (N) over the sub-step.
-float WheelCollider::RelaxSpin(float along, float load, float side, TyrePeaks peaks, float step) {
+// mean forward force (N) over it.
+float WheelCollider::RelaxSpin(const TyreRoad& road, float grip, float seconds) {
     const float inertia = Inertia();
     assert(inertia > 0.0f);
-    const float rollingSpin = along / radius_;
-    const float speedScale =
-        std::max({std::abs(along), std::abs(spin_ * radius_), kSlipSpeedFloor});
-    const float slip = SlipAt(along, spin_);
-    // N per rad/s off rolling: the curve's secant, squeezed by the side force's share of the ellipse.
-    float grip = forwardFriction_.SecantSlope(slip) * forwardFriction_.stiffness * load * radius_ /
-                 speedScale;
-    const float drive = grip * (spin_ - rollingSpin);
-    grip *= EllipseShrink(drive, peaks.forward, side, peaks.sideways);
-
+    const float rollingSpin = road.along / radius_;
+    // The spin sees the forward force the side force leaves it.
+    grip *= EllipseShrink(grip * (spin_ - rollingSpin), road.peaks.forward, road.side,
+                          road.peaks.sideways);
     // The torques other than the brake, as accel - rate * w (per second).
     const float rate = (wheelDampingRate_ + radius_ * grip) / inertia;
     const float accel = (motorTorque_ + radius_ * grip * rollingSpin) / inertia;
@@ -509,10 +533,11 @@ float WheelCollider::RelaxSpin(float along, float load, float side, TyrePeaks pe
         direction = SignOf(accel);
     }
     const SpinCourse course =
-        FollowSpin(spin_, accel - direction * brake, rate, step, brake > 0.0f);
+        FollowSpin(spin_, accel - direction * brake, rate, seconds, brake > 0.0f);
     spin_ = course.end;
     return grip * (course.mean - rollingSpin);
 }
+
 // The tyre's force on the body at the force point, and its reaction on the ground's body.
 void WheelCollider::PushBodies(const Contact& contact, Rigidbody& body, Vector3 force) const {
     assert(std::isfinite(force.x) && std::isfinite(force.y) && std::isfinite(force.z));

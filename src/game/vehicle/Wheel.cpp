@@ -17,10 +17,6 @@ namespace game {
 
 namespace {
 
-// The collider's spin sub-steps: fine while slow (launches, burnouts), coarser at speed.
-constexpr float kSubstepSpeedThreshold = 40.0f;
-constexpr int kSubstepsBelow = 4;
-constexpr int kSubstepsAbove = 2;
 // Share of the way the visible wheel moves to the collider's wheel each frame.
 constexpr float kViewFollow = 0.3f;
 // Spin of the visible wheel per rpm and second.
@@ -42,7 +38,6 @@ void Wheel::Awake() {
         Destroy(this);
         return;
     }
-    collider_->ConfigureVehicleSubsteps(kSubstepSpeedThreshold, kSubstepsBelow, kSubstepsAbove);
     forwardStiffness_ = collider_->forwardFriction().stiffness;
     sidewaysStiffness_ = collider_->sidewaysFriction().stiffness;
     localPositionOnAwake_ = transform().localPosition();
