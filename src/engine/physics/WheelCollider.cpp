@@ -13,8 +13,9 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <functional>
 #include <numbers>
-#include <unordered_map>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -290,18 +291,31 @@ void WheelCollider::OnDisable() {
 }
 
 void WheelCollider::DistributeSprungMass(const std::vector<WheelCollider*>& wheels) {
-    std::unordered_map<Rigidbody*, std::vector<WheelCollider*>> byBody;
+    // The wheels grouped by body, each group in the wheels' order.
+    std::vector<std::pair<Rigidbody*, WheelCollider*>> carried;
+    carried.reserve(wheels.size());
     for (WheelCollider* wheel : wheels) {
         if (Rigidbody* body = wheel->attachedRigidbody()) {
-            byBody[body].push_back(wheel);
+            carried.emplace_back(body, wheel);
         }
     }
+    std::stable_sort(carried.begin(), carried.end(), [](const auto& a, const auto& b) {
+        return std::less<Rigidbody*>()(a.first, b.first);
+    });
+    std::vector<WheelCollider*> group;
     std::vector<float> shares;
-    for (auto& [body, group] : byBody) {
+    for (size_t first = 0; first < carried.size();) {
+        Rigidbody* body = carried[first].first;
+        group.clear();
+        size_t next = first;
+        for (; next < carried.size() && carried[next].first == body; ++next) {
+            group.push_back(carried[next].second);
+        }
         ShareMass(*body, group, shares);
         for (size_t i = 0; i < group.size(); ++i) {
             group[i]->sprungMass_ = shares[i];
         }
+        first = next;
     }
 }
 
@@ -479,24 +493,26 @@ WheelCollider::SpinResult WheelCollider::SpinAgainstRoad(const TyreRoad& road, f
     const int substeps = SubstepsFor(road.along);
     const float step = deltaTime / static_cast<float>(substeps);
     float impulse = 0.0f;
+    float grip = RoadGrip(road);
     for (int i = 0; i < substeps; ++i) {
-        impulse += SpinPiece(road, step, kMostSpinHalvings);
+        impulse += SpinPiece(road, step, kMostSpinHalvings, grip);
     }
     return {impulse / deltaTime, SlipAt(road.along, spin_)};
 }
 
-// The forward force's impulse (N s) over `seconds`.
-float WheelCollider::SpinPiece(const TyreRoad& road, float seconds, int halvings) {
+// The forward force's impulse (N s) over `seconds`, from the road's grip at
+// the start (`grip`, left at the grip at the end).
+float WheelCollider::SpinPiece(const TyreRoad& road, float seconds, int halvings, float& grip) {
     const float start = spin_;
-    const float gripBefore = RoadGrip(road);
+    const float gripBefore = grip;
     const float drive = RelaxSpin(road, gripBefore, seconds);
-    const float gripAfter = RoadGrip(road);
-    if (halvings > 0 &&
-        std::abs(gripAfter - gripBefore) > kSecantChange * std::max(gripBefore, gripAfter)) {
+    grip = RoadGrip(road);
+    if (halvings > 0 && std::abs(grip - gripBefore) > kSecantChange * std::max(gripBefore, grip)) {
         spin_ = start;
+        grip = gripBefore;
         const float half = 0.5f * seconds;
-        const float first = SpinPiece(road, half, halvings - 1);
-        return first + SpinPiece(road, half, halvings - 1);
+        const float first = SpinPiece(road, half, halvings - 1, grip);
+        return first + SpinPiece(road, half, halvings - 1, grip);
     }
     return drive * seconds;
 }

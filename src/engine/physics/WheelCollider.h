@@ -138,7 +138,7 @@ private:
     TyreFrame MeasureTyreFrame(const Contact& contact, const Rigidbody& body) const;
     float SideForce(const TyreFrame& tyre, float slipAngle, float load, float stopping) const;
     SpinResult SpinAgainstRoad(const TyreRoad& road, float deltaTime);
-    float SpinPiece(const TyreRoad& road, float seconds, int halvings);
+    float SpinPiece(const TyreRoad& road, float seconds, int halvings, float& grip);
     float RoadGrip(const TyreRoad& road) const;
     float RelaxSpin(const TyreRoad& road, float grip, float seconds);
     void PushBodies(const Contact& contact, Rigidbody& body, Vector3 force) const;

@@ -17,6 +17,11 @@ namespace game {
 
 namespace {
 
+// The collider's spin pieces per step: a few while slow (hard braking against
+// the ABS, launches), fewer at speed.
+constexpr float kSubstepSpeedThreshold = 40.0f;
+constexpr int kSubstepsBelow = 4;
+constexpr int kSubstepsAbove = 2;
 // Share of the way the visible wheel moves to the collider's wheel each frame.
 constexpr float kViewFollow = 0.3f;
 // Spin of the visible wheel per rpm and second.
@@ -38,6 +43,7 @@ void Wheel::Awake() {
         Destroy(this);
         return;
     }
+    collider_->ConfigureVehicleSubsteps(kSubstepSpeedThreshold, kSubstepsBelow, kSubstepsAbove);
     forwardStiffness_ = collider_->forwardFriction().stiffness;
     sidewaysStiffness_ = collider_->sidewaysFriction().stiffness;
     localPositionOnAwake_ = transform().localPosition();
