@@ -4,7 +4,10 @@
 //                         building it into scene objects (budget 1 s);
 //   CityPhysicsStep       one physics step of the whole city's static
 //                         colliders with the player's motorcycle riding
-//                         along the boulevard (budget 0.5 ms).
+//                         along the boulevard (budget 0.5 ms);
+//   CityPoliceRouteSearch one route search of the police over the city's
+//                         crossings, corner to opposite corner, with the
+//                         nearest crossings to chaser and target (budget 20 µs).
 // Both report the process's resident memory once the city stands (rss_mb,
 // budget 300 MB with the window's textures and buffers on top).
 
@@ -12,11 +15,15 @@
 #include "content/city/CityGenerator.h"
 #include "content/city/CityParameters.h"
 #include "content/scenes/SceneList.h"
+#include "game/ai/PathGraph.h"
+#include "game/ai/PathPoint.h"
 
 #include "engine/app/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -112,7 +119,29 @@ void CityPhysicsStep(benchmark::State& state) {
     Report(state, seconds, 1000.0);
 }
 
+void CityPoliceRouteSearch(benchmark::State& state) {
+    engine::Log::SetConsoleEnabled(false);
+    engine::Runtime runtime;
+    const content::CityParameters parameters = content::CityParameters::Load();
+    auto layout = std::make_shared<const content::CityLayout>(
+        content::CityGenerator(parameters, parameters.daySeed).Generate());
+    content::CityBuilder::Build(layout, content::CityLook::Day());
+    std::vector<engine::Ref<game::PathPoint>> points;
+    for (engine::Transform* node : engine::GameObject::Find("PathPoints")->transform().children()) {
+        points.push_back(node->gameObject()->GetComponent<game::PathPoint>());
+    }
+    const game::PathGraph graph = game::PathGraph::FromPoints(points);
+    const engine::Vector3 chaser = graph.Position(0) + engine::Vector3{3.0f, 0.0f, 2.0f};
+    const engine::Vector3 target = graph.Position(graph.NodeCount() - 1);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            graph.ShortestRoute(graph.NearestNode(chaser), graph.NearestNode(target)));
+    }
+    state.counters["nodes"] = graph.NodeCount();
+}
+
 BENCHMARK(CityGenerateAndBuild)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(CityPhysicsStep)->Iterations(400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CityPoliceRouteSearch)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "content/city/CityPropMeshes.h"
 #include "content/city/CityRoot.h"
 #include "content/city/CityStaticGeometry.h"
+#include "game/ai/PathPoint.h"
 #include "game/sound/TunnelReverbZone.h"
 #include "game/vehicle/ObjectGroundEntity.h"
 
@@ -353,14 +354,21 @@ private:
         }
     }
 
+    // Every crossing is a node; each street between two crossings is an edge both ways.
     void BuildPoliceGraph() {
         GameObject* group = Group("PathPoints");
+        std::vector<game::PathPoint*> points;
         for (const CityNode& node : layout_->nodes) {
             const std::string name =
                 "PathPoint-" + std::to_string(node.column) + "-" + std::to_string(node.row);
-            Child(name.c_str(), group)
-                ->transform()
-                .SetPosition({node.position.x, 0.0f, node.position.y});
+            GameObject* object = Child(name.c_str(), group);
+            object->transform().SetPosition({node.position.x, 0.0f, node.position.y});
+            points.push_back(object->AddComponent<game::PathPoint>());
+        }
+        for (size_t i = 0; i < points.size(); ++i) {
+            for (int neighbour : layout_->nodes[i].neighbours) {
+                points[i]->ConnectedPoints.push_back(points[static_cast<size_t>(neighbour)]);
+            }
         }
     }
 

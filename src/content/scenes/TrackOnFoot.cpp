@@ -90,7 +90,7 @@ game::Intermediary* Bind(engine::GameObject& character) {
     mediator->CarStateUI = engine::Object::FindObjectOfType<game::CarStateUI>(true);
     if (game::CarStateUI* dashboard = mediator->CarStateUI.get()) {
         if (engine::Transform* hud = dashboard->transform().parent()) {
-            engine::Transform* hint = hud->Find(DashboardPanel::kEnterKeyHint);
+            engine::Transform* hint = hud->Find(DashboardPanel::kEnterKeyHintPath);
             mediator->ButtonVehicle = hint != nullptr ? hint->gameObject() : nullptr;
         }
     }

@@ -1,7 +1,9 @@
 #include "content/templates/DashboardPanel.h"
 
+#include "content/templates/RideHudTemplate.h"
 #include "content/templates/UiBuilder.h"
 #include "game/feedback/CarStateUI.h"
+#include "game/feedback/RideHud.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/input/KeyCode.h"
@@ -19,9 +21,8 @@ using engine::TextAnchor;
 const Color kPanelColor{0.05f, 0.06f, 0.08f, 0.72f};
 const Color kWellColor{0.2f, 0.22f, 0.27f, 0.9f};
 const Color kTachometerColor{0.95f, 0.55f, 0.15f, 1.0f};
-constexpr float kMargin = 24.0f;
+const Color kKeyLabelColor{0.1f, 0.08f, 0.05f, 1.0f};
 const engine::Vector2 kPanelSize{360.0f, 150.0f};
-const engine::Vector2 kHintSize{420.0f, 64.0f};
 
 void AddTachometer(const UiBuilder& ui, GameObject* panel, game::CarStateUI& dashboard) {
     const engine::Vector2 bar{320.0f, 20.0f};
@@ -36,14 +37,24 @@ void AddTachometer(const UiBuilder& ui, GameObject* panel, game::CarStateUI& das
     dashboard.Tachometer = fill;
 }
 
+// A key-coloured chip at the hint bar's left end, where the controls line is
+// read, clear of the rider in the middle of the screen.
 void AddEnterKeyHint(const UiBuilder& ui, GameObject& hudRoot) {
-    GameObject* hint = ui.Panel(DashboardPanel::kEnterKeyHint, &hudRoot,
-                                {.anchor = {0.5f, 0.5f}, .offset = {0, -160}, .size = kHintSize},
-                                kPanelColor)
+    engine::Transform* bar = hudRoot.transform().Find(ride_hud::kHintBar);
+    GameObject* parent = bar != nullptr ? bar->gameObject() : &hudRoot;
+    GameObject* hint = ui.Panel(DashboardPanel::kEnterKeyHint, parent,
+                                {.anchor = {0, 0.5f},
+                                 .pivot = {0, 0.5f},
+                                 .offset = {ride_hud::kEnterHintInset, 0},
+                                 .size = ride_hud::kEnterHintSize},
+                                ride_hud::kButtonColor)
                            ->gameObject();
-    ui.Label("Label", hint, {.size = kHintSize}, "F  get on / get off", 32,
-             TextAnchor::MiddleCenter);
+    ui.Label("Label", hint, {.size = ride_hud::kEnterHintSize}, "F  get on / get off", 26,
+             TextAnchor::MiddleCenter, kKeyLabelColor);
     hint->SetActive(false);
+    if (auto* hud = hudRoot.GetComponent<game::RideHud>()) {
+        hud->EnterKeyHint = hint;
+    }
 }
 
 }  // namespace
@@ -53,7 +64,7 @@ game::CarStateUI* DashboardPanel::Build(GameObject& hudRoot) {
     GameObject* panel = ui.Panel("Dashboard", &hudRoot,
                                  {.anchor = {1, 0},
                                   .pivot = {1, 0},
-                                  .offset = {-kMargin, kMargin},
+                                  .offset = {-ride_hud::kMargin, ride_hud::kReadoutCorner.y},
                                   .size = kPanelSize},
                                  kPanelColor)
                             ->gameObject();
@@ -61,10 +72,10 @@ game::CarStateUI* DashboardPanel::Build(GameObject& hudRoot) {
     // nothing, and the panel with it.
     auto* dashboard = panel->AddComponent<game::CarStateUI>();
     dashboard->CurrentSpeedText =
-        ui.Label("Speed", panel, {.offset = {-60, 20}, .size = {200, 80}}, "0", 64,
+        ui.Label("Speed", panel, {.offset = {-75, 20}, .size = {190, 80}}, "0", 64,
                  TextAnchor::MiddleRight);
-    ui.Label("Unit", panel, {.offset = {70, 10}, .size = {80, 40}}, "km/h", 26);
-    dashboard->GearText = ui.Label("Gear", panel, {.offset = {130, 25}, .size = {90, 70}}, "(N)",
+    ui.Label("Unit", panel, {.offset = {66, 12}, .size = {76, 40}}, "km/h", 26);
+    dashboard->GearText = ui.Label("Gear", panel, {.offset = {140, 22}, .size = {72, 70}}, "(N)",
                                    44, TextAnchor::MiddleCenter, kTachometerColor);
     AddTachometer(ui, panel, *dashboard);
     AddEnterKeyHint(ui, hudRoot);

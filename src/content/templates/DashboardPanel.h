@@ -12,10 +12,13 @@ namespace content {
 
 // The dashboard on the ride's screen: the speed, the gear in brackets and the
 // tachometer bar, bound by the player controller to whatever the player
-// drives; and the enter/exit key's hint, shown while the key would act.
+// drives; and the enter/exit key's prompt in the hint bar, shown while the
+// key would act.
 class DashboardPanel {
 public:
     static constexpr const char* kEnterKeyHint = "EnterKeyHint";
+    // Below the ride HUD's root.
+    static constexpr const char* kEnterKeyHintPath = "HintBar/EnterKeyHint";
 
     static game::CarStateUI* Build(engine::GameObject& hudRoot);
 };

@@ -107,7 +107,7 @@ struct HudBuilder : UiBuilder {
     }
 
     void Hint(GameObject* root, game::RideHud& hud) {
-        GameObject* back = Panel("HintBar", root,
+        GameObject* back = Panel(ride_hud::kHintBar, root,
                                  {.anchor = {0.5f, 0},
                                   .pivot = {0.5f, 0},
                                   .offset = {0, ride_hud::kHintBottom},
@@ -117,6 +117,8 @@ struct HudBuilder : UiBuilder {
         // The HUD writes the hint from the controls table when it starts.
         hud.HintText =
             Label("Hint", back, {.size = ride_hud::kHintSize}, "", 28, TextAnchor::MiddleCenter);
+        hud.PromptShift =
+            (ride_hud::kEnterHintInset + ride_hud::kEnterHintSize.x + ride_hud::kEnterHintGap) * 0.5f;
     }
 
     GameObject* HelpPanel(GameObject* root) {

@@ -25,6 +25,12 @@ inline const engine::Vector2 kReadoutSize{440.0f, 200.0f};
 // The hint bar, centred at the bottom, this high above the screen's edge.
 inline constexpr float kHintBottom = 16.0f;
 inline const engine::Vector2 kHintSize{1500.0f, 52.0f};
+inline constexpr const char* kHintBar = "HintBar";
+// The enter/exit key's prompt sits at the hint bar's left end, this far in;
+// while it shows, the controls line moves right to make room for it.
+inline constexpr float kEnterHintInset = 10.0f;
+inline const engine::Vector2 kEnterHintSize{320.0f, 40.0f};
+inline constexpr float kEnterHintGap = 20.0f;
 // The help panel is centred on the screen.
 inline const engine::Vector2 kHelpSize{1400.0f, 900.0f};
 inline const engine::Color kButtonColor{0.93f, 0.72f, 0.2f, 1.0f};

@@ -86,7 +86,7 @@ FootIK::FootPlan FootIK::PlanFoot(const Skeleton& bones, Limb leg) const {
 void FootIK::MovePelvis(Skeleton& bones, const FootPlan& left, const FootPlan& right) {
     float wanted = 0.0f;
     for (const FootPlan* plan : {&left, &right}) {
-        if (plan->grounded) {
+        if (movesPelvis && plan->grounded) {
             wanted = Mathf::Min(wanted, plan->offset);
         }
     }

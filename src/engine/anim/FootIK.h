@@ -30,6 +30,9 @@ public:
     float weight = 1.0f;
     // How fast the pelvis follows the ground, in metres per second.
     float pelvisSpeed = 1.5f;
+    // Off for a seated character: the pelvis stays on the seat (easing back
+    // if it had sunk) and each foot reaches down only as far as its leg does.
+    bool movesPelvis = true;
 
     float pelvisOffset() const { return pelvisOffset_; }
 

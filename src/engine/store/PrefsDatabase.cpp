@@ -179,7 +179,8 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::filesystem::path& 
         return database;
     }
     database->Close();
-    if (outcome == OpenOutcome::Unavailable) {
+    // Only the first open reads the file as it stands; a retry's caller keeps its own values.
+    if (outcome == OpenOutcome::Unavailable && logUnavailable) {
         entries.clear();
         ReadWithoutWriting(file, entries);
     }
@@ -401,10 +402,17 @@ bool PrefsDatabase::Run(sqlite3_stmt* statement, std::string_view action, std::s
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     if (result != SQLITE_DONE) {
-        Log::Error("Cannot {}{} in the settings database '{}': {}", action,
-                   key.empty() ? std::string() : fmt::format(" '{}'", key), file_.string(),
-                   sqlite3_errstr(result));
+        if (result != failingResult_) {
+            Log::Error("Cannot {}{} in the settings database '{}': {}", action,
+                       key.empty() ? std::string() : fmt::format(" '{}'", key), file_.string(),
+                       sqlite3_errstr(result));
+        }
+        failingResult_ = result;
         return false;
+    }
+    if (failingResult_ != SQLITE_OK) {
+        Log::Info("The settings database '{}' takes writes again", file_.string());
+        failingResult_ = SQLITE_OK;
     }
     return true;
 }

@@ -74,6 +74,9 @@ private:
     Statement upsert_;
     Statement remove_;
     Statement removeAll_;
+    // The error of the write that failed last, so that an outage is logged once, not once per
+    // retry; SQLITE_OK while writes succeed.
+    int failingResult_ = 0;
 };
 
 }  // namespace engine

@@ -119,6 +119,9 @@ void IKPerson::UpdateFootPlacement() {
     if (feet == nullptr) {
         return;
     }
+    // A rider's pelvis rests on the seat: a foot put down reaches for the
+    // ground with the leg alone, it does not pull the body below the seat.
+    feet->movesPelvis = !OnVehicle;
     const bool thrown = BzRagdoll && BzRagdoll->Ragdoll;
     if (thrown) {
         feet->SetEnabled(false);

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -19,6 +20,7 @@ void RideHud::Start() {
 }
 
 void RideHud::Update() {
+    MakeRoomForThePrompt();
     // Without a car the labels keep what they showed last.
     const CarController* car = PlayerCar::Current();
     if (car == nullptr) {
@@ -33,6 +35,18 @@ void RideHud::Update() {
     const RideReadout readout = RideReadout::From(*car);
     if (shown_ != readout) {
         Show(readout);
+    }
+}
+
+void RideHud::MakeRoomForThePrompt() {
+    engine::RectTransform* line = HintText ? HintText->rectTransform() : nullptr;
+    if (line == nullptr) {
+        return;
+    }
+    const bool prompt = EnterKeyHint && EnterKeyHint->activeInHierarchy();
+    const engine::Vector2 place{prompt ? PromptShift : 0.0f, 0.0f};
+    if (line->anchoredPosition() != place) {
+        line->SetAnchoredPosition(place);
     }
 }
 

@@ -30,6 +30,11 @@ public:
     // The wheelie gauge with its label and zones: shown only on two-wheelers.
     engine::Ref<engine::GameObject> WheelieGauge;
     engine::Ref<engine::Text> HintText;
+    // The enter/exit key's prompt in the hint bar, shown by the mediator while
+    // the key would act; the controls line moves right by `PromptShift`
+    // (reference pixels) to make room for it.
+    engine::Ref<engine::GameObject> EnterKeyHint;
+    float PromptShift = 0.0f;
 
     // What the labels show; nothing before the player had a car.
     const std::optional<RideReadout>& shown() const { return shown_; }
@@ -39,6 +44,7 @@ public:
 
 private:
     void Show(const RideReadout& readout);
+    void MakeRoomForThePrompt();
 
     std::optional<RideReadout> shown_;
 };

@@ -12,6 +12,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -123,9 +125,12 @@ TEST(Rider, OpensTheCarDoorDrivesTheCarAndLeaves) {
     ASSERT_NE(door, nullptr);
     const Vector3 start = Beside(car, -3.0f, 3.5f);
     ASSERT_TRUE(track.WalkUpTo(start, YawTowards(start, car.transform().position())));
+    const double pressed = engine::Time::time();
     track.Press(KeyCode::F);
     EXPECT_TRUE(track.RunUntil([&] { return door->Opening() > 0.5f; }, 1.0)) << "the door opens";
-    EXPECT_TRUE(track.RunUntil([&] { return !track.driver->Gliding(); }, 6.0));
+    ASSERT_TRUE(track.RunUntil([&] { return !track.driver->Gliding(); }, 6.0));
+    std::printf("[rider] car: %.2f s from the enter key to seated\n",
+                engine::Time::time() - pressed);
     EXPECT_TRUE(track.Riding());
     EXPECT_FLOAT_EQ(track.driver->TimeEnter, game::InteractionVehicle::kCarTimeEnter);
     track.Run(0.3);
@@ -233,6 +238,44 @@ TEST(Rider, ACrashThrowsTheRiderWhoLiftsTheMotorcycleAndRidesOn) {
     track.Run(2.0);
     track.Hold(KeyCode::W, false);
     EXPECT_GT(bike.CurrentSpeed(), 2.0f) << "and rides again";
+}
+
+// How the seated rider holds himself, in metres above the seat anchor.
+struct SeatedPose {
+    float hips = 0.0f;
+    float lowestShoulderOverHand = 0.0f;
+};
+
+SeatedPose PoseOf(const RiderTrack& track) {
+    const float seat = track.driver->EnterPlayer->position().y;
+    const auto height = [&](HumanBone bone) {
+        return track.animator->GetBoneTransform(bone)->position().y - seat;
+    };
+    return {height(HumanBone::Hips),
+            std::min(height(HumanBone::LeftUpperArm) - height(HumanBone::LeftHand),
+                     height(HumanBone::RightUpperArm) - height(HumanBone::RightHand))};
+}
+
+// Putting the left foot down must not pull the body off the seat: the hips
+// stay where they ride, the shoulders above the grips, the hands on them.
+TEST(Rider, AtAStandstillTheRiderStaysSeatedWithHisHandsOnTheGrips) {
+    RiderTrack track(false);
+    track.Run(3.0);
+    ASSERT_TRUE(track.Riding());
+    ASSERT_FALSE(track.mediator->IKPerson->LeftLag) << "the left foot is down";
+    const SeatedPose stopped = PoseOf(track);
+    ExpectLimbsOnTargets(track, "stopped");
+
+    track.Hold(KeyCode::W, true);
+    track.Run(2.0);
+    ASSERT_TRUE(track.mediator->IKPerson->LeftLag) << "both feet on the pegs";
+    const SeatedPose moving = PoseOf(track);
+    track.Hold(KeyCode::W, false);
+
+    EXPECT_NEAR(stopped.hips, moving.hips, 0.03f);
+    constexpr float kShouldersOverGrips = 0.2f;
+    EXPECT_GT(stopped.lowestShoulderOverHand, kShouldersOverGrips) << "no arms up at a standstill";
+    EXPECT_GT(moving.lowestShoulderOverHand, kShouldersOverGrips);
 }
 
 TEST(Rider, AtAStandstillTheLeftFootGoesDownAndOnlyThenTheRiderMayStepOff) {

@@ -1,6 +1,8 @@
 #include "content/city/CityLayers.h"
 #include "content/city/CityRoot.h"
 #include "content/scenes/SceneList.h"
+#include "game/ai/PathGraph.h"
+#include "game/ai/PathPoint.h"
 #include "game/vehicle/BikeController.h"
 #include "game/vehicle/ObjectGroundEntity.h"
 
@@ -112,6 +114,29 @@ TEST_P(CityScene, EveryNamedObjectTheGameLooksUpIsThereOnce) {
         << "the workshop camera orbits the pivot";
     EXPECT_EQ(GameObject::Find("PathPoints")->transform().childCount(),
               static_cast<int>(city_->nodes.size()));
+}
+
+// The police find their way from any crossing to any other over the streets.
+TEST_P(CityScene, ThePoliceGraphLinksEveryCrossingAlongTheStreets) {
+    std::vector<engine::Ref<game::PathPoint>> points;
+    for (engine::Transform* child : GameObject::Find("PathPoints")->transform().children()) {
+        points.push_back(child->gameObject()->GetComponent<game::PathPoint>());
+        ASSERT_TRUE(points.back()) << child->gameObject()->name();
+    }
+    const game::PathGraph graph = game::PathGraph::FromPoints(points);
+    const int last = graph.NodeCount() - 1;
+    const std::vector<int> across = graph.ShortestRoute(0, last);
+    ASSERT_GE(across.size(), 2u);
+    float length = 0.0f;
+    for (size_t i = 1; i < across.size(); ++i) {
+        const Vector3 step = graph.Position(across[i]) - graph.Position(across[i - 1]);
+        EXPECT_TRUE(step.x == 0.0f || step.z == 0.0f) << "along a street, not across a block";
+        length += engine::Magnitude(step);
+    }
+    const Vector3 corners = graph.Position(last) - graph.Position(0);
+    EXPECT_NEAR(length, std::abs(corners.x) + std::abs(corners.z), 1.0f)
+        << "the shortest way between opposite corners of a grid";
+    EXPECT_EQ(graph.ShortestRoute(last, 0).size(), across.size()) << "and back the same way";
 }
 
 TEST_P(CityScene, ThePlayerRidingThroughATunnelMouthSwitchesItsReverb) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -84,6 +85,47 @@ INSTANTIATE_TEST_SUITE_P(
                     GroundCase{"RightFootInAHollow", 0.0f, -0.1f},
                     GroundCase{"Slope", 0.05f, -0.05f}, GroundCase{"BothLower", -0.08f, -0.08f}),
     [](const testing::TestParamInfo<GroundCase>& info) { return info.param.name; });
+
+// Seated, the pelvis stays where the clip puts it: a foot over higher ground
+// is still planted, one over lower ground reaches only as far as its leg.
+TEST_P(FootPlacement, WithAFixedPelvisTheHipsStayAndTheFeetReachWhatTheyCan) {
+    const GroundCase& c = GetParam();
+    HeadlessWorld world;
+    Character character = MakeWalker();
+    world.Step();
+    const float ankleHeight = character.bone(HumanBone::LeftFoot).position().y;
+    const float hipsHeight = character.bone(HumanBone::Hips).position().y;
+    auto* feet = character.root->AddComponent<engine::FootIK>();
+    feet->movesPelvis = false;
+    feet->SetRaycaster(std::make_shared<SplitGround>(c.leftGround, c.rightGround));
+    world.StepSeconds(0.5);
+
+    EXPECT_NEAR(character.bone(HumanBone::Hips).position().y, hipsHeight, 1e-4f);
+    EXPECT_EQ(feet->pelvisOffset(), 0.0f);
+    // The walker stands on straight legs: no foot gets below the animated one.
+    EXPECT_NEAR(character.bone(HumanBone::LeftFoot).position().y,
+                ankleHeight + std::max(0.0f, c.leftGround), 0.01f);
+    EXPECT_NEAR(character.bone(HumanBone::RightFoot).position().y,
+                ankleHeight + std::max(0.0f, c.rightGround), 0.01f);
+}
+
+TEST(FootIK, SwitchingThePelvisOffEasesTheSunkHipsBack) {
+    HeadlessWorld world;
+    Character character = MakeWalker();
+    world.Step();
+    const float hipsHeight = character.bone(HumanBone::Hips).position().y;
+    auto* feet = character.root->AddComponent<engine::FootIK>();
+    feet->SetRaycaster(std::make_shared<SplitGround>(-0.3f, -0.3f));
+    world.StepSeconds(0.5);
+    ASSERT_LT(character.bone(HumanBone::Hips).position().y, hipsHeight - 0.25f);
+
+    feet->movesPelvis = false;
+    world.Step();
+    const float firstStep = character.bone(HumanBone::Hips).position().y;
+    EXPECT_LT(firstStep, hipsHeight - 0.2f) << "no jump back up";
+    world.StepSeconds(0.5);
+    EXPECT_NEAR(character.bone(HumanBone::Hips).position().y, hipsHeight, 1e-4f);
+}
 
 TEST(FootIK, SwitchedOffLeavesTheAnimatedPoseAndRestartsTheHips) {
     HeadlessWorld world;

@@ -130,6 +130,31 @@ TEST_P(PrefsStoreUnwritableTest, TheFileIsKeptTheValuesLiveOnAndTheWriteIsRetrie
     EXPECT_EQ(reopened.GetString("Bike"), "street");
 }
 
+// A slider dragged while the disk refuses writes sets many values; the refusal is one line in
+// the log, not one per value, and the recovery is said once too.
+TEST_P(PrefsStoreUnwritableTest, AnOutageIsLoggedOnceNotOncePerRetriedSet) {
+    {
+        PrefsStore store(File());
+        store.SetInt("Money", 100);
+        ASSERT_TRUE(store.Save());
+    }
+    std::unique_ptr<WriteBlocker> blocker = GetParam().make();
+    blocker->Block(File());
+    PrefsStore store(File());
+    log_.Clear();
+    for (int step = 0; step < 10; ++step) {
+        store.SetFloat("MusicVolume", 0.1f * static_cast<float>(step));
+    }
+    EXPECT_GT(store.UnsavedChanges(), 0u);
+    EXPECT_LE(log_.Count(LogLevel::Error), 1) << "one outage, at most one error line";
+    EXPECT_LE(log_.Count(LogLevel::Info), 1) << "nor a line per attempt to open the file again";
+    blocker->Lift();
+    store.SetFloat("MusicVolume", 1.0f);
+    store.SetFloat("MusicVolume", 0.5f);
+    EXPECT_EQ(store.UnsavedChanges(), 0u);
+    EXPECT_LE(log_.Count(LogLevel::Error), 1) << "writes that succeed log no error";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Faults, PrefsStoreUnwritableTest,
     testing::Values(
