@@ -1,8 +1,9 @@
 # The two commands a newcomer needs: `make run` and `make test`.
 # ARGS passes options to the game, e.g. `make run ARGS="--vehicle car"`, and
-# SCENE picks the scene `make run` opens (the test track until the menus exist).
+# SCENE picks the scene `make run` opens: the start scene (consent, garage menu, city) unless
+# another is named, e.g. `make run SCENE=city` straight into the city.
 
-SCENE ?= test-track
+SCENE ?= start
 
 .PHONY: run test build bench format bootstrap
 

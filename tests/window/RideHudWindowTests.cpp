@@ -1,5 +1,6 @@
 #include "WindowRun.h"
 
+#include "content/templates/DashboardPanel.h"
 #include "content/templates/MotorcycleTemplate.h"
 #include "content/templates/RideHudTemplate.h"
 #include "game/feedback/TelemetryOverlay.h"
@@ -105,8 +106,15 @@ protected:
 TEST_F(RideHudWindow, ReadoutAndHintAreDrawn) {
     const engine::Vector2 corner = content::ride_hud::kReadoutCorner;
     const engine::Vector2 size = content::ride_hud::kReadoutSize;
-    // The speed sits in the readout's upper half.
-    const PixelBox speed = ToPixels({corner.x, corner.y + size.y * 0.5f}, {size.x, size.y * 0.5f});
+    // The wheelie gauge's label sits in the readout's upper half.
+    const PixelBox map = ToPixels({corner.x, corner.y + size.y * 0.5f}, {size.x, size.y * 0.5f});
+    EXPECT_GT(BrightPixels(picture(), map), 200);
+    // The speed sits in the upper half of the dashboard, at the same height on the right.
+    const engine::Vector2 dashboard = content::DashboardPanel::kSize;
+    const PixelBox speed =
+        ToPixels({kReferenceWidth - content::ride_hud::kMargin - dashboard.x,
+                  corner.y + dashboard.y * 0.5f},
+                 {dashboard.x, dashboard.y * 0.5f});
     EXPECT_GT(BrightPixels(picture(), speed), 200);
     const engine::Vector2 hint = content::ride_hud::kHintSize;
     const PixelBox bar =

@@ -7,17 +7,22 @@
 #include "content/scenes/PlayerVehicleSetup.h"
 #include "content/scenes/RideRig.h"
 #include "content/scenes/TrackOnFoot.h"
-#include "content/templates/CarTemplate.h"
 #include "content/templates/GroundDetectionTemplate.h"
 #include "content/templates/MotorcycleTemplate.h"
 #include "content/templates/PlayerControllerTemplate.h"
+#include "content/templates/CharacterTemplate.h"
+#include "content/templates/PopUpTemplate.h"
+#include "content/templates/VehicleCatalogue.h"
 #include "content/templates/VehicleTemplates.h"
+#include "game/character/Intermediary.h"
+#include "game/shell/StartGameNewScene.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
+#include "engine/traffic/TrafficSystem.h"
 
 #include <memory>
 
@@ -44,6 +49,46 @@ engine::GameObject* SpawnAt(const engine::Template& source, const CityLayout& la
                                        engine::Euler(0.0f, marker.yaw, 0.0f));
 }
 
+engine::Transform* Marker(const std::string& name) {
+    engine::GameObject* found = engine::GameObject::Find(name);
+    if (found == nullptr) {
+        engine::Log::Error("City: no spawn point named {}", name);
+        return nullptr;
+    }
+    return &found->transform();
+}
+
+// The run's choices from the garage: which car, character and motorcycle, and the city extras.
+game::StartGameNewScene& PrepareStart(int cityBikeSpawns) {
+    auto* start = engine::GameObject::Create("StartGameNewScene")
+                      ->AddComponent<game::StartGameNewScene>();
+    const VehicleCatalogue& catalogue = VehicleCatalogue::Get();
+    start->Cars = catalogue.CarTemplates();
+    start->Bikes = catalogue.MotorcycleTemplates();
+    start->SelectPlayer = {CharacterTemplate(), SecondCharacterTemplate()};
+    start->LocalCar = Marker("LocalCar");
+    start->LocalPlayer = Marker("LocalPlayer");
+    start->LocalBike = Marker("LocalBike");
+    for (int i = 1; i <= cityBikeSpawns; ++i) {
+        start->LocalCityBike.emplace_back(Marker("LocalCityBike-" + std::to_string(i)));
+    }
+    start->CarLift = kCarLift;
+    start->BikeLift = kTwoWheelerLift;
+    start->Destino = engine::GameObject::Create("Destino");
+    start->Spawn();
+    return *start;
+}
+
+void BindMediator(game::StartGameNewScene& start) {
+    auto* mediator = engine::Object::FindObjectOfType<game::Intermediary>();
+    if (mediator == nullptr) {
+        return;
+    }
+    start.Intermediary = mediator;
+    mediator->BikeInt = start.ChosenMotorcycle();
+    mediator->Destino = start.Destino;
+}
+
 void BuildCityScene(bool dusk) {
     const CityParameters parameters = CityParameters::Load();
     auto layout = std::make_shared<const CityLayout>(
@@ -51,21 +96,27 @@ void BuildCityScene(bool dusk) {
     CityBuilder::Build(layout, dusk ? CityLook::Dusk() : CityLook::Day());
 
     RegisterVehicleTemplates();
+    VehicleCatalogue::Get().Register();
     engine::Object::Instantiate(GroundDetectionTemplate());
-    engine::GameObject* car = SpawnAt(CarTemplate(), *layout, "LocalCar", kCarLift);
-    engine::GameObject* motorcycle =
-        SpawnAt(MotorcycleTemplate(), *layout, "LocalBike", kTwoWheelerLift);
+    game::StartGameNewScene& start = PrepareStart(parameters.cityBikeSpawns);
+    engine::GameObject* car = start.CreatedCar.get();
+    engine::GameObject* motorcycle = start.CreatedBike.get();
     engine::GameObject* bicycle = SpawnAt(BicycleTemplate(), *layout, "LocalBike",
                                           kTwoWheelerLift, {0.0f, 0.0f, -kBicycleBeside});
+    const auto nameOf = [](const engine::GameObject* made) {
+        return made != nullptr ? made->name() : std::string();
+    };
     engine::GameObject* player = PlayerVehicleSetup::Choose(
-        {{CarTemplate().name(), car},
-         {MotorcycleTemplate().name(), motorcycle},
-         {BicycleTemplate().name(), bicycle}},
-        MotorcycleTemplate().name());
+        {{nameOf(car), car}, {nameOf(motorcycle), motorcycle}, {BicycleTemplate().name(), bicycle}},
+        nameOf(motorcycle));
     CreateGameController(player);
-    CityTraffic::Build(*layout, player != nullptr ? &player->transform() : nullptr);
-    RideRig::Build();
-    TrackOnFoot::Place(motorcycle);
+    engine::TrafficSystem* traffic =
+        CityTraffic::Build(*layout, player != nullptr ? &player->transform() : nullptr);
+    start.VehicleTraffic = traffic != nullptr ? traffic->gameObject() : nullptr;
+    engine::GameObject* hud = RideRig::Build();
+    AddPopUpLayer(hud);
+    TrackOnFoot::Place(motorcycle, start.CreatedPlayer.get());
+    BindMediator(start);
 }
 
 }  // namespace

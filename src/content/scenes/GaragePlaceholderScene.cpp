@@ -1,10 +1,12 @@
 #include "content/scenes/GaragePlaceholderScene.h"
 
+#include "content/templates/LoadingOverlay.h"
 #include "content/templates/SaveTemplate.h"
 #include "content/templates/ShellScreen.h"
 #include "content/templates/UiBuilder.h"
 
 #include "game/shell/Language.h"
+#include "game/shell/LoadingScreen.h"
 #include "game/shell/MoneyFormat.h"
 #include "game/shell/Save.h"
 #include "game/shell/TextCatalog.h"
@@ -26,7 +28,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::TextAnchor;
 
-constexpr int kCityScene = 2;
+constexpr int kCityScene = game::LoadingScreen::kSwitchOnScene;
 constexpr const char* kTestTrackScene = "test-track";
 const Color kBackground{0.07f, 0.08f, 0.11f, 1.0f};
 const Color kPanelColor{0.13f, 0.15f, 0.2f, 0.95f};
@@ -35,6 +37,7 @@ const Color kPanelColor{0.13f, 0.15f, 0.2f, 0.95f};
 class GaragePlaceholder : public engine::Behaviour {
 public:
     engine::Ref<engine::Text> MoneyText;
+    engine::Ref<game::LoadingScreen> Loading;
 
     void Update() override {
         if (engine::Input::GetKeyDown(engine::KeyCode::Return)) {
@@ -55,8 +58,8 @@ public:
             return;
         }
         riding_ = true;
-        if (CityIsInTheGame()) {
-            engine::SceneManager::LoadScene(kCityScene);
+        if (CityIsInTheGame() && Loading) {
+            Loading->ActiveLoading();
         } else {
             engine::SceneManager::LoadScene(kTestTrackScene);
         }
@@ -96,6 +99,7 @@ void BuildGaragePlaceholderScene(engine::Scene&) {
                 ride->Ride();
             }
         });
+    screen->Loading = LoadingOverlay::Build(ui, canvas, *translator);
 }
 
 }  // namespace content

@@ -14,7 +14,7 @@
 
 namespace content {
 
-void RideRig::Build() {
+engine::GameObject* RideRig::Build() {
     game::PlayerController* player = game::PlayerController::GetOrCreatePlayerController();
     if (player != nullptr) {
         // The rig makes the main camera.
@@ -30,6 +30,7 @@ void RideRig::Build() {
     if (player != nullptr) {
         player->InitializeObjects.emplace_back(dashboard);
     }
+    return hud;
 }
 
 }  // namespace content

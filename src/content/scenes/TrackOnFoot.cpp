@@ -103,11 +103,16 @@ game::Intermediary* Bind(engine::GameObject& character) {
 }  // namespace
 
 void TrackOnFoot::Place(engine::GameObject* vehicle) {
+    if (vehicle != nullptr) {
+        Place(vehicle, MakeCharacter(*vehicle));
+    }
+}
+
+void TrackOnFoot::Place(engine::GameObject* vehicle, engine::GameObject* character) {
     const engine::ApplicationOptions& options = engine::Application::CurrentOptions();
-    if (vehicle == nullptr) {
+    if (vehicle == nullptr || character == nullptr) {
         return;
     }
-    engine::GameObject* character = MakeCharacter(*vehicle);
     game::Intermediary* mediator = Bind(*character);
     auto* start = character->AddComponent<StartRide>();
     start->Vehicle = vehicle->GetComponent<game::VehicleController>();

@@ -17,6 +17,8 @@ public:
     static constexpr float kBesideVehicle = 1.4f;
 
     static void Place(engine::GameObject* vehicle);
+    // The same with a character the scene has made already.
+    static void Place(engine::GameObject* vehicle, engine::GameObject* character);
 };
 
 }  // namespace content

@@ -23,8 +23,6 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-constexpr const char* kTuningFile = "vehicles/car-hatch.json";
-
 struct WheelPlace {
     const char* name;
     float side;
@@ -61,10 +59,10 @@ void BuildWheel(GameObject& root, game::CarController& car, const WheelPlace& pl
     car.Wheels.emplace_back(wheel);
 }
 
-GameObject* Build() {
-    const VehicleTuning tuning(kTuningFile, "Car");
+GameObject* Build(const char* name, const char* tuningFile) {
+    const VehicleTuning tuning(tuningFile, "Car");
 
-    GameObject* root = GameObject::Create("car");
+    GameObject* root = GameObject::Create(name);
     auto* rigidbody = root->AddComponent<engine::Rigidbody>();
     rigidbody->SetMass(tuning.Number("Body", "Mass", 1200, kBodyMass));
     rigidbody->SetDrag(tuning.Number("Body", "Drag", 0.03f, kDrag));
@@ -99,8 +97,13 @@ GameObject* Build() {
 }  // namespace
 
 const engine::Template& CarTemplate() {
-    static const engine::Template source("car", Build);
+    static const engine::Template source("car", [] { return Build("car", kCarTuning); });
     return source;
+}
+
+engine::Template CarTemplateFor(const std::string& name, const std::string& tuningFile) {
+    return engine::Template(name,
+                            [name, tuningFile] { return Build(name.c_str(), tuningFile.c_str()); });
 }
 
 }  // namespace content

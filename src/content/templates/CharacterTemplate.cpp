@@ -153,13 +153,10 @@ void AddCrouch(GameObject& root, engine::CharacterController& capsule) {
     crouch->Erick = &capsule;
 }
 
-GameObject* BuildCharacter() {
+GameObject* BuildCharacter(const HumanoidLook& look) {
     if (engine::LayerMask::LayerToName(kPlayerLayer).empty()) {
         engine::LayerMask::SetLayerName(kPlayerLayer, "Player");
     }
-    HumanoidLook look;
-    look.shirt = {0.16f, 0.42f, 0.62f, 1.0f};
-    look.trousers = {0.22f, 0.22f, 0.26f, 1.0f};
     GameObject* root = HumanoidFigure::Create("Character", look);
     root->SetTag("Player");
     auto* animator = root->AddComponent<engine::Animator>();
@@ -191,8 +188,29 @@ GameObject* BuildCharacter() {
 
 }  // namespace
 
+HumanoidLook PlayableLook(int character) {
+    HumanoidLook look;
+    if (character == 1) {
+        look.skin = {0.55f, 0.38f, 0.26f, 1.0f};
+        look.hair = {0.06f, 0.05f, 0.05f, 1.0f};
+        look.shirt = {0.92f, 0.74f, 0.20f, 1.0f};
+        look.trousers = {0.10f, 0.10f, 0.12f, 1.0f};
+        look.shoes = {0.85f, 0.85f, 0.82f, 1.0f};
+    } else {
+        look.shirt = {0.16f, 0.42f, 0.62f, 1.0f};
+        look.trousers = {0.22f, 0.22f, 0.26f, 1.0f};
+    }
+    return look;
+}
+
 const engine::Template& CharacterTemplate() {
-    static const engine::Template made("Character", BuildCharacter);
+    static const engine::Template made("Character", [] { return BuildCharacter(PlayableLook(0)); });
+    return made;
+}
+
+const engine::Template& SecondCharacterTemplate() {
+    static const engine::Template made("Character-2",
+                                       [] { return BuildCharacter(PlayableLook(1)); });
     return made;
 }
 

@@ -22,7 +22,6 @@ const Color kPanelColor{0.05f, 0.06f, 0.08f, 0.72f};
 const Color kWellColor{0.2f, 0.22f, 0.27f, 0.9f};
 const Color kTachometerColor{0.95f, 0.55f, 0.15f, 1.0f};
 const Color kKeyLabelColor{0.1f, 0.08f, 0.05f, 1.0f};
-const engine::Vector2 kPanelSize{360.0f, 150.0f};
 
 void AddTachometer(const UiBuilder& ui, GameObject* panel, game::CarStateUI& dashboard) {
     const engine::Vector2 bar{320.0f, 20.0f};
@@ -65,7 +64,7 @@ game::CarStateUI* DashboardPanel::Build(GameObject& hudRoot) {
                                  {.anchor = {1, 0},
                                   .pivot = {1, 0},
                                   .offset = {-ride_hud::kMargin, ride_hud::kReadoutCorner.y},
-                                  .size = kPanelSize},
+                                  .size = DashboardPanel::kSize},
                                  kPanelColor)
                             ->gameObject();
     // The dashboard switches its own object off while the player drives

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/Vector.h"
+
 namespace engine {
 class GameObject;
 }
@@ -17,6 +19,9 @@ namespace content {
 class DashboardPanel {
 public:
     static constexpr const char* kEnterKeyHint = "EnterKeyHint";
+    // The panel's size on the reference canvas; it stands in the lower-right
+    // corner at the readout's height.
+    static inline const engine::Vector2 kSize{360.0f, 150.0f};
     // Below the ride HUD's root.
     static constexpr const char* kEnterKeyHintPath = "HintBar/EnterKeyHint";
 

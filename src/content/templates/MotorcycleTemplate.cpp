@@ -18,6 +18,9 @@
 #include <nlohmann/json.hpp>
 
 #include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
 
 namespace content {
 
@@ -27,7 +30,6 @@ using engine::GameObject;
 using engine::Vector3;
 using game::VehicleConfigJson;
 
-constexpr const char* kMotorcycleTuning = "vehicles/bike-street.json";
 constexpr const char* kBicycleTuning = "vehicles/bicycle-city.json";
 // An in-line four: at the top of its rev range it screams rather than thumps.
 constexpr int kMotorcycleCylinders = 4;
@@ -58,6 +60,40 @@ game::BikeWheel* BuildWheel(GameObject& root, game::BikeController& bike,
     return wheel;
 }
 
+// How the wheelie rises, holds and comes down: its response curves and rates,
+// each kept at the record's own value when the file leaves it out.
+void TuneWheelieFeel(game::WheelieSetup& wheelie, const nlohmann::json& lift,
+                     std::vector<std::string>& problems) {
+    for (auto [name, curve] :
+         {std::pair{"ForceByMap", &wheelie.ForceByMap},
+          std::pair{"ReturnByMap", &wheelie.ReturnByMap},
+          std::pair{"VisualByMap", &wheelie.VisualByMap},
+          std::pair{"RotationBySpeed", &wheelie.RotationBySpeed},
+          std::pair{"SteerByAngle", &wheelie.SteerByAngle},
+          std::pair{"SuspensionByGround", &wheelie.SuspensionByGround},
+          std::pair{"DebugResponseByMap", &wheelie.DebugResponseByMap},
+          std::pair{"ForceBySpeed", &wheelie.ForceBySpeed},
+          std::pair{"BrakeBySpeed", &wheelie.BrakeBySpeed},
+          std::pair{"NormalMultiplierCurve", &wheelie.NormalMultiplierCurve}}) {
+        VehicleConfigJson::ReadCurve(lift, name, *curve, problems);
+    }
+    constexpr game::TuningRange kRate{0.0f, 100.0f};
+    constexpr game::TuningRange kRayLength{0.05f, 20.0f};
+    for (auto [name, field, range] :
+         {std::tuple{"maxSpeed", &wheelie.maxSpeed, kRate},
+          std::tuple{"minSpeed", &wheelie.minSpeed, game::TuningRange{-10.0f, 10.0f}},
+          std::tuple{"TimeForce", &wheelie.TimeForce, kRate},
+          std::tuple{"Brake", &wheelie.Brake, kRate},
+          std::tuple{"TimeStartMultiplication", &wheelie.TimeStartMultiplication, kRate},
+          std::tuple{"MultiplyAngle", &wheelie.MultiplyAngle, game::TuningRange{0.0f, 2.0f}},
+          std::tuple{"UpHit", &wheelie.UpHit, game::TuningRange{0.0f, 3.0f}},
+          std::tuple{"Distance", &wheelie.Distance, kRayLength},
+          std::tuple{"MaximoMinDistance", &wheelie.MaximoMinDistance, kRayLength},
+          std::tuple{"maxDistance", &wheelie.maxDistance, kRayLength}}) {
+        VehicleConfigJson::ReadFloat(lift, name, *field, problems, range);
+    }
+}
+
 void TuneBike(game::BikeController& bike, const VehicleTuning& tuning) {
     tuning.TuneDrivetrain(bike);
     const nlohmann::json& lean = tuning.Section("Bike");
@@ -83,6 +119,7 @@ void TuneBike(game::BikeController& bike, const VehicleTuning& tuning) {
                                std::pair{"PositionEstribo", &wheelie.PositionEstribo}}) {
         VehicleConfigJson::ReadFloat(lift, name, *field, tuning.problems());
     }
+    TuneWheelieFeel(wheelie, lift, tuning.problems());
     VehicleConfigJson::ReadBool(lift, "Bike", wheelie.Bike, tuning.problems());
     VehicleConfigJson::ReadFloat(lift, "Bicycle", wheelie.Bicycle, tuning.problems());
     wheelie.StartingAngle = wheelie.AngleRaspagem;
@@ -171,6 +208,10 @@ const engine::Template& MotorcycleTemplate() {
     static const engine::Template source("motorcycle",
                                          [] { return Build("motorcycle", kMotorcycleTuning); });
     return source;
+}
+
+engine::Template MotorcycleTemplateFor(const std::string& name, const std::string& tuningFile) {
+    return engine::Template(name, [name, tuningFile] { return Build(name.c_str(), tuningFile.c_str()); });
 }
 
 const engine::Template& BicycleTemplate() {

@@ -42,14 +42,16 @@ const Color kGaugeColor{0.2f, 0.75f, 0.95f, 1.0f};
 // wheelie button go and holding the accelerator catches the front, and where
 // a held front reaches the tail scrape (about 40 degrees): measured on the
 // street bike.
-const Vector2 kCatchZone{0.44f, 0.56f};
-const Vector2 kScrapeZone{0.82f, 1.0f};
+const Vector2 kCatchZone{0.52f, 0.8f};
+const Vector2 kScrapeZone{0.9f, 1.0f};
 const Color kCatchColor{0.25f, 0.8f, 0.35f, 0.85f};
 const Color kScrapeColor{0.9f, 0.25f, 0.2f, 0.85f};
 const Color kDimLabelColor{0.75f, 0.78f, 0.84f, 1.0f};
 const Color kButtonLabelColor{0.1f, 0.08f, 0.05f, 1.0f};
 const Color kDimmerColor{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr int kSortingOrder = 10;
+// The gauge's bar below the middle of its panel.
+constexpr float kGaugeY = -25.0f;
 using ride_hud::kMargin;
 
 struct HudBuilder : UiBuilder {
@@ -65,27 +67,23 @@ struct HudBuilder : UiBuilder {
         return button;
     }
 
+    // The wheelie gauge in the lower-left corner; the dashboard opposite shows
+    // speed and gear. Its panel is the gauge's own, so in a car nothing is left.
     void Readout(GameObject* root, game::RideHud& hud) {
-        GameObject* panel = Panel("Readout", root,
-                                  {.anchor = {0, 0},
-                                   .pivot = {0, 0},
-                                   .offset = ride_hud::kReadoutCorner,
-                                   .size = ride_hud::kReadoutSize},
-                                  kPanelColor)
-                                ->gameObject();
-        hud.SpeedText =
-            Label("Speed", panel, {.offset = {-50, 45}, .size = {300, 80}}, "0 km/h", 56);
-        hud.GearText = Label("Gear", panel, {.offset = {160, 40}, .size = {110, 110}}, "N", 72,
-                             TextAnchor::MiddleCenter, kGaugeColor);
-        // The wheelie gauge's parts share one object, which two-wheelers alone show.
-        GameObject* wheelie = Element("Wheelie", panel, {.size = ride_hud::kReadoutSize});
+        GameObject* corner = Element("Readout", root,
+                                     {.anchor = {0, 0},
+                                      .pivot = {0, 0},
+                                      .offset = ride_hud::kReadoutCorner,
+                                      .size = ride_hud::kReadoutSize});
+        GameObject* wheelie =
+            Panel("Wheelie", corner, {.size = ride_hud::kReadoutSize}, kPanelColor)->gameObject();
         hud.WheelieGauge = wheelie;
         hud.MapText =
-            Label("Map", wheelie, {.offset = {-75, -30}, .size = {250, 50}}, "Wheelie 0%", 34);
-        Panel("GaugeWell", wheelie, {.offset = {0, -70}, .size = {400, 22}}, kWellColor);
+            Label("Map", wheelie, {.offset = {-75, 25}, .size = {250, 50}}, "Wheelie 0%", 34);
+        Panel("GaugeWell", wheelie, {.offset = {0, kGaugeY}, .size = {400, 22}}, kWellColor);
         Zone(wheelie, "CatchZone", kCatchZone, kCatchColor);
         Zone(wheelie, "ScrapeZone", kScrapeZone, kScrapeColor);
-        auto* gauge = Element("Gauge", wheelie, {.offset = {0, -70}, .size = {400, 14}})
+        auto* gauge = Element("Gauge", wheelie, {.offset = {0, kGaugeY}, .size = {400, 14}})
                           ->AddComponent<engine::Image>();
         gauge->color = kGaugeColor;
         gauge->type = engine::ImageType::Filled;
@@ -101,7 +99,7 @@ struct HudBuilder : UiBuilder {
         const float left = (range.x - 0.5f) * kWidth;
         const float width = (range.y - range.x) * kWidth;
         engine::Image* band = Panel(name, parent,
-                                    {.offset = {left + width * 0.5f, -70}, .size = {width, 22}},
+                                    {.offset = {left + width * 0.5f, kGaugeY}, .size = {width, 22}},
                                     color);
         band->raycastTarget = false;
     }

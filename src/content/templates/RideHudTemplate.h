@@ -6,8 +6,8 @@
 
 namespace content {
 
-// The interface of a ride, on a screen canvas of its own: the heads-up
-// readout (speed, gear, the Map gauge) and the controls hint at the bottom;
+// The interface of a ride, on a screen canvas of its own: the Map gauge and
+// the controls hint at the bottom (the dashboard adds speed and gear);
 // the help panel (F1) listing every control; the telemetry graphs (F4) at the
 // top right; the pause panel (Esc) with resume and quit, where quit ends the
 // run. Brings an event system when the scene has none, so the buttons take
@@ -19,9 +19,11 @@ namespace ride_hud {
 // The readout and the telemetry graphs keep this far from the screen's corners
 // (the graphs from the top-right one).
 inline constexpr float kMargin = 30.0f;
-// The readout's lower-left corner from the screen's lower-left corner, and its size.
+// The readout's (the wheelie gauge's) lower-left corner from the screen's
+// lower-left corner, and its size; the dashboard sits at the same height on
+// the right.
 inline const engine::Vector2 kReadoutCorner{kMargin, 90.0f};
-inline const engine::Vector2 kReadoutSize{440.0f, 200.0f};
+inline const engine::Vector2 kReadoutSize{440.0f, 120.0f};
 // The hint bar, centred at the bottom, this high above the screen's edge.
 inline constexpr float kHintBottom = 16.0f;
 inline const engine::Vector2 kHintSize{1500.0f, 52.0f};

@@ -136,6 +136,11 @@ void TwoWheelerModel::Build(GameObject& root, game::BikeController& bike,
     GameObject* view = Child(root, "View", {0, -look.settle - look.wheelRadius, look.rearAxle});
     GameObject* model = Child(*view, "Model", {0, look.wheelRadius, -look.rearAxle});
     bike.Wheelie.View = &view->transform();
+    // The ray under the front rides with the pitched model, so it sees how
+    // high the raised front is above the road.
+    if (bike.Wheelie.WheeliHit != nullptr) {
+        bike.Wheelie.WheeliHit->SetParent(&view->transform());
+    }
 
     GameObject* fork = BuildFrontEnd(*model, bike, look, bicycle);
     BuildRideSounds(*model, bike, *fork);

@@ -212,8 +212,20 @@ void Intermediary::VehicleInteraction() {
     } else {
         ChangeLayerWeightOnce(kLayerRiderLook, 0.0f, kLayerFadeSeconds);
         ChangeLayerWeightOnce(kLayerRiding, 0.0f, kLayerFadeSeconds);
+        if (WhichVehicle == "Bike") {
+            PutOutTheBackfire();
+        }
         OnExitFromCar();
     }
+}
+
+void Intermediary::PutOutTheBackfire() {
+    game::TriggerVehicle* trigger =
+        InteractionVehicle ? InteractionVehicle->TriggerVehicle.get() : nullptr;
+    if (engine::GameObject* flame = trigger ? trigger->ActiveFlame() : nullptr) {
+        flame->SetActive(false);
+    }
+    VehicleController->Tiro = false;
 }
 
 void Intermediary::TryEnterCar() {

@@ -58,6 +58,10 @@ public:
     engine::Ref<engine::GameObject> Head_end;
     engine::Ref<game::IKPerson> IKPerson;
     std::string WhichVehicle = "Bike";
+    // The catalogue index of the motorcycle the game scene made for the player.
+    int BikeInt = 0;
+    // The marker that rides with the player's motorcycle.
+    engine::Ref<engine::GameObject> Destino;
     engine::Ref<game::InteractionVehicle> InteractionVehicle;
     engine::Ref<game::PlayerController> PlayerControllerForCar;
     // The player's vehicle input; its steering feeds the rider's lean.
@@ -112,6 +116,8 @@ private:
     void ReportMissing(std::string_view part);
     void BindDriver(game::Play& record);
     bool CanToggle();
+    // Leaving a motorcycle: its backfire flame goes out.
+    void PutOutTheBackfire();
     void ReadEnterKey();
     void FeedRider();
     void FeedLeanDirection(float dt);

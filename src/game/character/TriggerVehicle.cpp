@@ -70,6 +70,21 @@ bool TriggerVehicle::HasTargets() const {
     return true;
 }
 
+engine::GameObject* TriggerVehicle::ActiveFlame() {
+    if (Escape.empty()) {
+        return nullptr;
+    }
+    if (ActiveEscape < 0 || static_cast<size_t>(ActiveEscape) >= Escape.size()) {
+        if (!reportedFlameIndex_) {
+            engine::Log::Error("{}: exhaust flame {} does not exist ({} flames); none is shown",
+                               name(), ActiveEscape, Escape.size());
+            reportedFlameIndex_ = true;
+        }
+        return nullptr;
+    }
+    return Escape[static_cast<size_t>(ActiveEscape)].get();
+}
+
 bool TriggerVehicle::Occupied() const {
     return EnterPlayer && EnterPlayer->childCount() > 0;
 }

@@ -10,6 +10,7 @@
 namespace engine {
 class Animator;
 class Collider;
+class GameObject;
 class Transform;
 }  // namespace engine
 
@@ -43,6 +44,10 @@ public:
     float Rotate = 90.0f;
     float Right = 0.7f;
     float Forward = 0.7f;
+    // The exhaust flames, one per exhaust (none on vehicles without), and
+    // which of them a backfire shows.
+    std::vector<engine::Ref<engine::GameObject>> Escape;
+    int ActiveEscape = 0;
 
     void Start() override;
     void OnDestroy() override;
@@ -59,6 +64,9 @@ public:
     // ground: rolled upright about its middle, a fallen motorcycle would
     // have its wheels under the road.
     void RaiseToStandHeight(float step);
+    // The flame of `ActiveEscape`; none without flames, and none (logged
+    // once) when the index lies outside the list.
+    engine::GameObject* ActiveFlame();
     // Whether the player character stands in the volume.
     bool PlayerInside() const { return playerInside_; }
 
@@ -74,6 +82,7 @@ private:
     // Metres from the ground up to the vehicle's origin when it stands.
     float standHeight_ = 0.0f;
     bool standHeightKnown_ = false;
+    bool reportedFlameIndex_ = false;
 };
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+#include <cmath>
 #include <string>
 
 namespace game {
@@ -31,8 +32,24 @@ constexpr float kCrawlSpeed = 1.0f;
 constexpr float kStoppedSpeed = 0.2f;
 constexpr float kHandbrakeFadeRate = 10.0f;
 constexpr float kFootBlendRate = 10.0f;
+// Beyond any vehicle's speed; keeps the rounding inside an int.
+constexpr float kSpeedCeiling = 9999.0f;
 
 }  // namespace
+
+int CarStateUI::ShownSpeed(float speedInHour) {
+    if (!std::isfinite(speedInHour)) {
+        return 0;
+    }
+    return Mathf::RoundToInt(Mathf::Min(std::fabs(speedInHour), kSpeedCeiling));
+}
+
+std::string CarStateUI::GearLetter(int gear) {
+    if (gear > 0) {
+        return std::to_string(gear);
+    }
+    return gear < 0 ? RearGear : NeutralGear;
+}
 
 void CarStateUI::Update() {
     InitializePlayer::Update();
@@ -74,7 +91,7 @@ void CarStateUI::UpdateSpeed() {
         UpdateSpeedTimer -= engine::Time::deltaTime();
         return;
     }
-    Speed = Mathf::RoundToInt(vehicle.SpeedInHour());
+    Speed = ShownSpeed(vehicle.SpeedInHour());
     if (CurrentSpeedText) {
         CurrentSpeedText->text = std::to_string(Speed);
     }
@@ -184,8 +201,7 @@ void CarStateUI::UpdateGear() {
         }
     } else if (car.CurrentGear() != CurrentGear) {
         CurrentGear = car.CurrentGear();
-        Gear = CurrentGear > 0 ? std::to_string(CurrentGear)
-                               : (CurrentGear < 0 ? RearGear : NeutralGear);
+        Gear = GearLetter(CurrentGear);
     }
     if (GearText) {
         GearText->text = "(" + Gear + ")";

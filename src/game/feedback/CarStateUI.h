@@ -53,6 +53,12 @@ public:
     float TimeActive = 0.0f;
     bool Reverse = false;
 
+    // The whole speed shown for a speed in the player's unit: rounded half to
+    // even, its size only, 0 for a value that is not a number, at most 9999.
+    static int ShownSpeed(float speedInHour);
+    // "R" below 0, "N" at 0, else the gear's number.
+    static std::string GearLetter(int gear);
+
     void Update() override;
     void LateUpdate() override;
 

@@ -51,12 +51,6 @@ void RideHud::MakeRoomForThePrompt() {
 }
 
 void RideHud::Show(const RideReadout& readout) {
-    if (SpeedText && (!shown_ || shown_->speedKmh != readout.speedKmh)) {
-        SpeedText->text = readout.SpeedText();
-    }
-    if (GearText && (!shown_ || shown_->gear != readout.gear)) {
-        GearText->text = readout.GearText();
-    }
     if (MapText && (!shown_ || shown_->mapHundredths != readout.mapHundredths)) {
         MapText->text = readout.MapText();
     }

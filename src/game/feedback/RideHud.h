@@ -15,15 +15,13 @@ class Text;
 
 namespace game {
 
-// The heads-up text of a ride: the player's speed and gear, the wheelie gauge
-// (how far the wheelie is to its limit, as a percentage and a bar, shown on
-// two-wheelers only) and a one-line hint of the main controls. It
-// reads whichever car the player drives now and touches its labels only when
-// what they show changes, so unchanged text is not laid out again.
+// The heads-up text of a ride beside the dashboard: the wheelie gauge (how
+// far the wheelie is to its limit, as a percentage and a bar, shown on
+// two-wheelers only) and a one-line hint of the main controls. It reads
+// whichever car the player drives now and touches its labels only when what
+// they show changes, so unchanged text is not laid out again.
 class RideHud : public engine::Behaviour {
 public:
-    engine::Ref<engine::Text> SpeedText;
-    engine::Ref<engine::Text> GearText;
     engine::Ref<engine::Text> MapText;
     // A filled image: its fill amount is Map.
     engine::Ref<engine::Image> MapGauge;

@@ -2,11 +2,20 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/Prefs.h"
+#include "engine/store/PrefsStore.h"
 
 namespace game {
 
 int Language::Current() {
-    const int stored = engine::Prefs::Store().GetInt(kKey, kPortuguese);
+    const engine::PrefsStore& store = engine::Prefs::Store();
+    // A key kept as text or a fraction reads as each default asked for.
+    constexpr int kNotANumber = -1;
+    if (store.HasKey(kKey) && store.GetInt(kKey, kNotANumber) == kNotANumber &&
+        store.GetInt(kKey, kPortuguese) == kPortuguese) {
+        engine::Log::Warning("The stored language is not a whole number; Portuguese is used");
+        return kPortuguese;
+    }
+    const int stored = store.GetInt(kKey, kPortuguese);
     if (!IsValid(stored)) {
         engine::Log::Warning("The stored language {} does not exist; Portuguese is used", stored);
         return kPortuguese;

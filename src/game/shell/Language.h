@@ -20,7 +20,8 @@ public:
     static constexpr int kCount = 3;
     static constexpr std::array<std::string_view, kCount> kCodes{"pt-BR", "en-US", "es-ES"};
 
-    // The stored choice; a value out of range logs a warning and reads as Portuguese.
+    // The stored choice; a value out of range, or one not kept as a whole
+    // number, logs a warning and reads as Portuguese.
     static int Current();
     // Writes the choice and tells the screens on show; an index out of range is refused with
     // a warning.

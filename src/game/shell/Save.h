@@ -10,6 +10,7 @@
 
 namespace game {
 
+class Intermediary;
 class MotorcycleStatus;
 
 // The player's progress for the whole run: the money, which motorcycles are owned and what is
@@ -44,6 +45,8 @@ public:
     // Motorcycles also parked in the city this run; never persisted.
     std::vector<int> CityBike;
     engine::Ref<MotorcycleStatus> MotorcycleStatusEntry;
+    // The game scene's mediator while a game scene is loaded.
+    engine::Ref<game::Intermediary> Intermediary;
     int SelectedMotorcycle = 0;
     int SelectedCar = 0;
     float Money = kStartingMoney;

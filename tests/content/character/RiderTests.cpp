@@ -11,6 +11,7 @@
 #include "game/feedback/CarStateUI.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -238,6 +239,34 @@ TEST(Rider, ACrashThrowsTheRiderWhoLiftsTheMotorcycleAndRidesOn) {
     track.Run(2.0);
     track.Hold(KeyCode::W, false);
     EXPECT_GT(bike.CurrentSpeed(), 2.0f) << "and rides again";
+}
+
+// Getting off a motorcycle puts out the backfire's flame; a flame index that
+// the vehicle does not have is reported once and shows nothing.
+TEST(Rider, LeavingTheMotorcyclePutsOutItsBackfireFlame) {
+    const struct {
+        int active;
+        bool firstShown;
+        bool secondShown;
+        int errors;
+    } cases[] = {{1, true, false, 0}, {0, false, true, 0}, {5, true, true, 1}, {-1, true, true, 1}};
+    for (const auto& c : cases) {
+        RiderTrack track(false);
+        track.Run(1.5);
+        ASSERT_TRUE(track.Riding());
+        game::TriggerVehicle& trigger = *track.driver->TriggerVehicle;
+        engine::GameObject* flames[] = {engine::GameObject::Create("Flame0"),
+                                        engine::GameObject::Create("Flame1")};
+        trigger.Escape = {flames[0], flames[1]};
+        trigger.ActiveEscape = c.active;
+        track.motorcycle->Tiro = true;
+        ASSERT_GT(track.EnterOrLeave(), 0.0) << c.active;
+        EXPECT_FALSE(track.Riding()) << c.active;
+        EXPECT_EQ(flames[0]->activeSelf(), c.firstShown) << c.active;
+        EXPECT_EQ(flames[1]->activeSelf(), c.secondShown) << c.active;
+        EXPECT_FALSE(track.motorcycle->Tiro) << c.active;
+        EXPECT_EQ(track.world.log().Count(engine::LogLevel::Error), c.errors) << c.active;
+    }
 }
 
 // How the seated rider holds himself, in metres above the seat anchor.

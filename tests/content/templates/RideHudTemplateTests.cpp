@@ -5,7 +5,7 @@
 #include "game/control/GameController.h"
 #include "game/feedback/PauseMenu.h"
 #include "game/feedback/PlayerCar.h"
-#include "game/feedback/RideReadout.h"
+#include "game/feedback/CarStateUI.h"
 #include "game/vehicle/BikeController.h"
 #include "game/vehicle/CarController.h"
 
@@ -88,17 +88,21 @@ TEST(RideHudOnTestTrack, ShowsTheMotorcycleRiddenAway) {
     ASSERT_NE(bike, nullptr) << "the player rides the motorcycle";
     track.Hold(KeyCode::W);
     track.Seconds(3.0);
-    engine::GameObject* speed = RideTrack::Part("Readout/Speed");
-    engine::GameObject* gear = RideTrack::Part("Readout/Gear");
+    engine::GameObject* speed = RideTrack::Part("Dashboard/Speed");
+    engine::GameObject* gear = RideTrack::Part("Dashboard/Gear");
     engine::GameObject* hint = RideTrack::Part("HintBar/Hint");
     ASSERT_NE(speed, nullptr);
     ASSERT_NE(gear, nullptr);
     ASSERT_NE(hint, nullptr);
-    const game::RideReadout now = game::RideReadout::From(*bike);
-    ASSERT_GT(now.speedKmh, 20);
-    EXPECT_EQ(speed->GetComponent<engine::Text>()->text, now.SpeedText());
-    EXPECT_EQ(gear->GetComponent<engine::Text>()->text, now.GearText());
-    EXPECT_NE(gear->GetComponent<engine::Text>()->text, "N");
+    const int now = game::CarStateUI::ShownSpeed(bike->SpeedInHour());
+    ASSERT_GT(now, 20);
+    EXPECT_EQ(speed->GetComponent<engine::Text>()->text, std::to_string(now));
+    EXPECT_EQ(gear->GetComponent<engine::Text>()->text,
+              "(" + game::CarStateUI::GearLetter(bike->CurrentGear()) + ")");
+    EXPECT_NE(gear->GetComponent<engine::Text>()->text, "(N)");
+    // The speed is shown once, on the dashboard.
+    EXPECT_EQ(RideTrack::Part("Readout/Speed"), nullptr);
+    EXPECT_EQ(RideTrack::Part("Readout/Gear"), nullptr);
     EXPECT_NE(hint->GetComponent<engine::Text>()->text.find("F1 help"), std::string::npos);
 }
 
@@ -106,7 +110,7 @@ TEST(RideHudOnTestTrack, ShowsTheMotorcycleRiddenAway) {
 TEST(RideHudOnTestTrack, TheReadoutFitsItsWidestValues) {
     RideTrack track;
     const std::pair<const char*, const char*> widest[] = {
-        {"Readout/Speed", "288 km/h"}, {"Readout/Gear", "R"}, {"Readout/Wheelie/Map", "Wheelie 100%"}};
+        {"Dashboard/Speed", "288"}, {"Dashboard/Gear", "(R)"}, {"Readout/Wheelie/Map", "Wheelie 100%"}};
     for (const auto& [path, text] : widest) {
         engine::GameObject* part = RideTrack::Part(path);
         ASSERT_NE(part, nullptr) << path;
@@ -128,10 +132,10 @@ TEST(RideHudOnTestTrack, FollowsThePlayerToTheNextVehicle) {
     ASSERT_NE(next, nullptr);
     ASSERT_NE(next, first);
     track.Seconds(0.5);
-    engine::GameObject* speed = RideTrack::Part("Readout/Speed");
+    engine::GameObject* speed = RideTrack::Part("Dashboard/Speed");
     ASSERT_NE(speed, nullptr);
     EXPECT_EQ(speed->GetComponent<engine::Text>()->text,
-              game::RideReadout::From(*next).SpeedText());
+              std::to_string(game::CarStateUI::ShownSpeed(next->SpeedInHour())));
 }
 
 // The wheelie gauge belongs to two-wheelers: it goes when the player takes the car.

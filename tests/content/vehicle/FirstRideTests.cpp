@@ -27,8 +27,8 @@ constexpr const char* kFirstRide = R"(0.5 key W down
 1.05 key F4 up
 2.3 key W up
 2.4 key X down
-3.1 key X up
-3.1 key W down
+3.3 key X up
+3.3 key W down
 5.0 key D down
 5.6 key D up
 6.2 key A down

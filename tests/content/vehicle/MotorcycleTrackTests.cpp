@@ -85,6 +85,52 @@ TEST(MotorcycleTrack, FirstGearLiftsTheFrontFasterThanFifth) {
     EXPECT_LT(first, fifth - 0.04f);
 }
 
+// Spare torque lifts harder: once the press is accepted, each lower gear
+// raises the front at least as fast as the one above, and first gear in
+// well under three quarters of fifth's time.
+TEST(MotorcycleTrack, EachLowerGearRaisesTheFrontFaster) {
+    constexpr float kAcceptSeconds = 0.3f;
+    float rise[6] = {};
+    for (int gear = 1; gear <= 5; ++gear) {
+        rise[gear] = SecondsToHalfWheelie(gear) - kAcceptSeconds;
+        ASSERT_GT(rise[gear], 0.0f) << "gear " << gear;
+        if (gear > 1) {
+            EXPECT_GE(rise[gear], rise[gear - 1]) << "gear " << gear;
+        }
+    }
+    EXPECT_LT(rise[1], 0.75f * rise[5]);
+}
+
+// The ray under the front rides with the pitched bike: it measures how high
+// the raised front is, and the front starts down as soon as the key is let go.
+TEST(MotorcycleTrack, TheRayUnderTheFrontSeesItsHeightAndTheFrontComesStraightDown) {
+    MotorcycleTrack track;
+    ASSERT_NE(track.bike, nullptr);
+    track.Seconds(0.5);
+    ASSERT_TRUE(track.RideUpTo(kWheelieEntrySpeed));
+    const game::WheelieSetup& wheelie = track.bike->Wheelie;
+    const float restHeight = wheelie.ToGround;
+    ASSERT_GT(restHeight, 0.3f);
+    track.Press(KeyCode::X);
+    for (int step = 0; step < 150 && wheelie.DebugWheeli < 25.0f; ++step) {
+        track.Seconds(kStep);
+    }
+    ASSERT_GE(wheelie.DebugWheeli, 25.0f);
+    // The front's ray sits about 1.5 m ahead of the rear tyre: at 25 degrees
+    // it is well over half a metre higher.
+    EXPECT_GT(wheelie.ToGround, restHeight + 0.5f);
+    // The key is read on the next step, and the step after it still counts as
+    // lifting; from then on every step brings the front lower.
+    track.Release(KeyCode::X);
+    track.Seconds(2 * kStep);
+    float before = wheelie.Wheeli;
+    for (int step = 0; step < 10; ++step) {
+        track.Seconds(kStep);
+        EXPECT_LT(wheelie.Wheeli, before) << "step " << step + 2 << " after the release";
+        before = wheelie.Wheeli;
+    }
+}
+
 struct PressCase {
     const char* name;
     double seconds;
@@ -147,8 +193,8 @@ TEST(MotorcycleTrack, AHeldWheelieScrapesTheTailAndThrowsTheRiderFourteenDegrees
     EXPECT_GT(wheelie.RealWheelie, limit) << "the crash comes once 14 degrees past the scrape";
 }
 
-// The shown angle at which a rider sees the front come up and lets the wheelie key go.
-constexpr float kFrontVisiblyUp = 12.0f;
+// The shown angle at which a rider sees the front up in the catch zone and lets the wheelie key go.
+constexpr float kFrontVisiblyUp = 22.0f;
 
 TEST(MotorcycleTrack, TheAcceleratorHoldsAWheelieSteadyWhileSteeringThenTheBrakeEndsIt) {
     MotorcycleTrack track;

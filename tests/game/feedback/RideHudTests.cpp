@@ -1,4 +1,6 @@
 #include "game/control/GameController.h"
+#include "game/control/PlayerController.h"
+#include "game/feedback/CarStateUI.h"
 #include "game/feedback/ControlsTable.h"
 #include "game/feedback/RideHud.h"
 #include "game/feedback/RideSceneRig.h"
@@ -19,17 +21,27 @@ namespace {
 
 using game::RideHud;
 
-// The HUD's labels, each on its own element.
+// The HUD's labels, each on its own element, and the dashboard beside it,
+// which the player controller binds to whatever the player drives.
 struct Hud {
-    Hud() {
+    explicit Hud(game::PlayerController* player = game::PlayerController::Instance()) {
         hud = RideSceneRig::Element("RideHud")->AddComponent<RideHud>();
-        hud->SpeedText = speed = RideSceneRig::Element("Speed")->AddComponent<engine::Text>();
-        hud->GearText = gear = RideSceneRig::Element("Gear")->AddComponent<engine::Text>();
         hud->MapText = map = RideSceneRig::Element("Map")->AddComponent<engine::Text>();
         hud->MapGauge = gauge = RideSceneRig::Element("Gauge")->AddComponent<engine::Image>();
         hud->HintText = hint = RideSceneRig::Element("Hint")->AddComponent<engine::Text>();
+        dashboard = RideSceneRig::Element("Dashboard")->AddComponent<game::CarStateUI>();
+        dashboard->CurrentSpeedText = speed =
+            RideSceneRig::Element("Speed")->AddComponent<engine::Text>();
+        dashboard->GearText = gear = RideSceneRig::Element("Gear")->AddComponent<engine::Text>();
+        if (player != nullptr) {
+            player->InitializeObjects.emplace_back(dashboard);
+            if (game::VehicleController* vehicle = player->Vehicle()) {
+                dashboard->Initialize(vehicle);
+            }
+        }
     }
     RideHud* hud;
+    game::CarStateUI* dashboard;
     engine::Text* speed;
     engine::Text* gear;
     engine::Text* map;
@@ -38,7 +50,7 @@ struct Hud {
 };
 
 std::string KmhText(const game::CarController& car) {
-    return std::to_string(std::lround(car.SpeedInHour())) + " km/h";
+    return std::to_string(std::lround(car.SpeedInHour()));
 }
 
 TEST(RideHud, ShowsThePlayersSpeedGearAndMap) {
@@ -51,7 +63,8 @@ TEST(RideHud, ShowsThePlayersSpeedGearAndMap) {
     scene.Frames(2);
     ASSERT_GT(car->SpeedInHour(), 40.0f);
     EXPECT_EQ(hud.speed->text, KmhText(*car));
-    EXPECT_EQ(hud.gear->text, car->CurrentGear() == 0 ? "N" : std::to_string(car->CurrentGear()));
+    EXPECT_EQ(hud.gear->text,
+              "(" + (car->CurrentGear() == 0 ? std::string("N") : std::to_string(car->CurrentGear())) + ")");
     EXPECT_EQ(hud.map->text, "Wheelie 37%");
     EXPECT_FLOAT_EQ(hud.gauge->fillAmount(), 0.37f);
     EXPECT_EQ(hud.hint->text, game::ControlsTable::HintLine());
@@ -63,14 +76,14 @@ TEST(RideHud, FollowsThePlayerIntoTheNextCar) {
     scene.car(0)->RB()->SetVelocity({0.0f, 0.0f, 15.0f});
     scene.car(1)->Wheelie.Map = 0.8f;
     scene.Frames(2);
-    ASSERT_NE(hud.speed->text, "0 km/h");
+    ASSERT_NE(hud.speed->text, "0");
     ASSERT_EQ(hud.map->text, "Wheelie 0%");
 
     scene.controller()->SetNextCar();
     scene.Frames(1);
     ASSERT_TRUE(scene.car(1)->IsPlayerVehicle());
     EXPECT_GT(scene.car(0)->SpeedInHour(), 40.0f) << "the first car still rolls";
-    EXPECT_EQ(hud.speed->text, "0 km/h");
+    EXPECT_EQ(hud.speed->text, "0");
     EXPECT_EQ(hud.map->text, "Wheelie 80%");
     EXPECT_FLOAT_EQ(hud.gauge->fillAmount(), 0.8f);
 }
@@ -81,25 +94,24 @@ TEST(RideHud, LeavesUnchangedLabelsAlone) {
     scene.car(0)->Wheelie.Map = 0.5f;
     scene.Frames(2);
     ASSERT_EQ(hud.map->text, "Wheelie 50%");
-    // A label the HUD rewrote every frame would lose these marks.
-    hud.speed->text = "speed mark";
+    // A label the HUD rewrote every frame would lose this mark.
     hud.map->text = "map mark";
     scene.Frames(3);
-    EXPECT_EQ(hud.speed->text, "speed mark");
     EXPECT_EQ(hud.map->text, "map mark");
     scene.car(0)->Wheelie.Map = 0.6f;
     scene.Frames(1);
-    EXPECT_EQ(hud.map->text, "Wheelie 60%");
-    EXPECT_EQ(hud.speed->text, "speed mark") << "only the label that changed is written";
+    EXPECT_EQ(hud.map->text, "Wheelie 60%") << "the label is written when what it shows changes";
 }
 
 TEST(RideHud, WithoutAPlayerCarKeepsItsLabels) {
     RideSceneRig scene(0);
     Hud hud;
+    hud.map->text = "--";
     hud.speed->text = "--";
     scene.Frames(3);
     EXPECT_FALSE(hud.hud->shown().has_value());
-    EXPECT_EQ(hud.speed->text, "--");
+    EXPECT_EQ(hud.map->text, "--");
+    EXPECT_EQ(hud.speed->text, "--") << "the dashboard is bound to nothing";
 }
 
 TEST(RideHud, MissingLabelsAreSkipped) {

@@ -5,11 +5,13 @@
 #include "game/shell/TextCatalog.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/store/PrefsStore.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -87,6 +89,30 @@ TEST(Translator, AStoredLanguageOutOfRangeReadsAsPortuguese) {
     EXPECT_EQ(Language::Current(), Language::kPortuguese);
     auto* translator = engine::GameObject::Create("Screen")->AddComponent<Translator>();
     EXPECT_EQ(translator->Language, Language::kPortuguese);
+}
+
+// What the store may hold under "Language" after an older build or a damaged
+// file: only a whole number from 0 to 2 is a language.
+TEST(Language, AStoredValueThatIsNoLanguageReadsAsPortugueseWithAWarning) {
+    const struct {
+        const char* name;
+        std::function<void(engine::PrefsStore&)> store;
+        int reads;
+        bool warned;
+    } cases[] = {
+        {"Spanish", [](engine::PrefsStore& s) { s.SetInt(Language::kKey, 2); }, 2, false},
+        {"absent", [](engine::PrefsStore&) {}, Language::kPortuguese, false},
+        {"past the last", [](engine::PrefsStore& s) { s.SetInt(Language::kKey, 3); }, 0, true},
+        {"negative", [](engine::PrefsStore& s) { s.SetInt(Language::kKey, -1); }, 0, true},
+        {"text", [](engine::PrefsStore& s) { s.SetString(Language::kKey, "1"); }, 0, true},
+        {"fraction", [](engine::PrefsStore& s) { s.SetFloat(Language::kKey, 1.0f); }, 0, true},
+    };
+    for (const auto& c : cases) {
+        ShellWorld shell;
+        c.store(shell.store());
+        EXPECT_EQ(Language::Current(), c.reads) << c.name;
+        EXPECT_EQ(shell.log().Count(engine::LogLevel::Warning), c.warned ? 1 : 0) << c.name;
+    }
 }
 
 TEST(Translator, ResetTextsCopiesTheCurrentTextsIntoTheFirstLanguage) {
