@@ -23,52 +23,11 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 // Below this speed the slip ratio's denominator stops shrinking.
 constexpr float kSlipSpeedFloor = 0.1f;
-// A piece of the spin's step is redone in halves when the friction curve's
-// secant changed by more than this share over it, at most this many times over.
-constexpr float kSecantChange = 0.25f;
-constexpr int kMostSpinHalvings = 5;
+// The largest spin sub-step as a share of the road's time constant on the spin.
+constexpr float kSpinStepOfTimeConstant = 0.15f;
 
 float SignOf(float value) {
     return value > 0.0f ? 1.0f : (value < 0.0f ? -1.0f : 0.0f);
-}
-
-// A spin's value at the end of a sub-step and its mean over it (rad/s).
-struct SpinCourse {
-    float end = 0.0f;
-    float mean = 0.0f;
-};
-
-// Over x = rate * seconds: the share of the way to the balance the spin goes,
-// (1 - e^-x) / x, and the same for its mean, (x - 1 + e^-x) / x^2; near zero
-// by their series.
-struct RelaxShares {
-    float growth = 1.0f;
-    float mean = 0.5f;
-};
-
-RelaxShares SharesOver(float x) {
-    if (x < 1e-2f) {
-        return {1.0f - 0.5f * x + x * x / 6.0f, 0.5f - x / 6.0f + x * x / 24.0f};
-    }
-    const float decay = std::expm1(-x);
-    return {-decay / x, (x + decay) / (x * x)};
-}
-
-// The spin after `seconds` under dw/dt = accel - rate * w. Where `braked`, a
-// spin that would pass zero stops there: the brake holds it for the rest.
-SpinCourse FollowSpin(float start, float accel, float rate, float seconds, bool braked) {
-    const float pull = accel - rate * start;  // dw/dt at the start
-    const RelaxShares shares = SharesOver(rate * seconds);
-    const float end = start + pull * seconds * shares.growth;
-    if (!braked || start == 0.0f || end * start > 0.0f) {
-        return {end, start + pull * seconds * shares.mean};
-    }
-    // w reaches zero when e^(-rate t) = accel / pull, after a time that tends
-    // to -start / pull as the rate vanishes.
-    const float fall = rate * start / pull;
-    const float toZero = std::abs(fall) < 1e-6f ? -start / pull : -std::log1p(fall) / rate;
-    const float beforeZero = start + pull * toZero * SharesOver(rate * toZero).mean;
-    return {0.0f, beforeZero * toZero / seconds};
 }
 
 // Solves the symmetric 3x3 system a x = b (Cramer's rule); a tiny diagonal
@@ -402,7 +361,7 @@ void WheelCollider::Roll(const Contact& contact, Rigidbody& body, Vector3 gravit
         std::abs(tyre.across) * share * PointMass(body, point, tyre.sideways) / deltaTime;
     float side = SideForce(tyre, slipAngle, load, sideStop);
 
-    const SpinResult spin = SpinAgainstRoad({tyre.along, load, side, peaks}, deltaTime);
+    const SpinResult spin = SpinAgainstRoad(tyre.along, load, side, peaks, deltaTime);
     float drive = spin.drive;
     if (drive * tyre.along < 0.0f) {
         const float stopping =
@@ -474,84 +433,53 @@ float WheelCollider::SideForce(const TyreFrame& tyre, float slipAngle, float loa
     return std::clamp(side, -stopping, stopping);
 }
 
-// The slip ratio of a wheel spinning at `spin` on a road passing at `along`.
-float WheelCollider::SlipAt(float along, float spin) const {
-    const float surface = spin * radius_;
-    return (along - surface) / std::max({std::abs(along), std::abs(surface), kSlipSpeedFloor});
+// The road pulls the spin towards rolling at a rate of the grip's steepest
+// slope over the slip's speed scale; explicit sub-steps follow it without
+// ringing while each is at most half that rate's time constant. Fast wheels
+// need a few, a launch or a lock-up the configured most.
+int WheelCollider::SpinSubsteps(float along, float load, float deltaTime) const {
+    const int most = SubstepsFor(along);
+    const float grip = forwardFriction_.SteepestSlope() * forwardFriction_.stiffness * load;
+    const float speedScale = std::max({std::abs(along), std::abs(spin_ * radius_), kSlipSpeedFloor});
+    const float rate = (grip * radius_ * radius_ / speedScale + wheelDampingRate_) / Inertia();
+    const float needed = std::ceil(deltaTime * rate / kSpinStepOfTimeConstant);
+    if (!(needed < static_cast<float>(most))) {
+        return most;
+    }
+    return std::max(static_cast<int>(needed), 1);
 }
 
-// Over each piece of the step the road's forward force is taken as
-// proportional to how far the spin is off rolling, through the friction
-// curve's secant at the piece's start. That is exact on the curve's straight
-// part, and the true balance of torques is where it leaves the spin: a wheel
-// held by a steady torque settles there without ringing. The spin then follows
-// its closed form, the brake included, so a stiff tyre at a walking pace (a
-// time constant well under a millisecond) needs no tiny explicit sub-steps.
-// Where the secant changed much over a piece (the slip crossed the curve's
-// bend, as a wheel does that locks or lets go), the piece is redone in halves.
-WheelCollider::SpinResult WheelCollider::SpinAgainstRoad(const TyreRoad& road, float deltaTime) {
-    const int substeps = SubstepsFor(road.along);
+// Integrates the spin in sub-steps against the road's reaction.
+WheelCollider::SpinResult WheelCollider::SpinAgainstRoad(float along, float load, float side,
+                                                         TyrePeaks peaks, float deltaTime) {
+    const int substeps = SpinSubsteps(along, load, deltaTime);
     const float step = deltaTime / static_cast<float>(substeps);
-    float impulse = 0.0f;
-    float grip = RoadGrip(road);
-    for (int i = 0; i < substeps; ++i) {
-        impulse += SpinPiece(road, step, kMostSpinHalvings, grip);
-    }
-    return {impulse / deltaTime, SlipAt(road.along, spin_)};
-}
-
-// The forward force's impulse (N s) over `seconds`, from the road's grip at
-// the start (`grip`, left at the grip at the end).
-float WheelCollider::SpinPiece(const TyreRoad& road, float seconds, int halvings, float& grip) {
-    const float start = spin_;
-    const float gripBefore = grip;
-    const float drive = RelaxSpin(road, gripBefore, seconds);
-    grip = RoadGrip(road);
-    if (halvings > 0 && std::abs(grip - gripBefore) > kSecantChange * std::max(gripBefore, grip)) {
-        spin_ = start;
-        grip = gripBefore;
-        const float half = 0.5f * seconds;
-        const float first = SpinPiece(road, half, halvings - 1, grip);
-        return first + SpinPiece(road, half, halvings - 1, grip);
-    }
-    return drive * seconds;
-}
-
-// The road's forward force per rad/s of spin off rolling (N s/rad): the
-// curve's secant at this spin's slip.
-float WheelCollider::RoadGrip(const TyreRoad& road) const {
-    const float speedScale =
-        std::max({std::abs(road.along), std::abs(spin_ * radius_), kSlipSpeedFloor});
-    return forwardFriction_.SecantSlope(SlipAt(road.along, spin_)) * forwardFriction_.stiffness *
-           road.load * radius_ / speedScale;
-}
-
-// One piece of the spin under I dw/dt = motor - damping w - brake - radius
-// grip (w - rolling), with the brake never reversing the spin; returns the
-// mean forward force (N) over it.
-float WheelCollider::RelaxSpin(const TyreRoad& road, float grip, float seconds) {
     const float inertia = Inertia();
     assert(inertia > 0.0f);
-    const float rollingSpin = road.along / radius_;
-    // The spin sees the forward force the side force leaves it.
-    grip *= EllipseShrink(grip * (spin_ - rollingSpin), road.peaks.forward, road.side,
-                          road.peaks.sideways);
-    // The torques other than the brake, as accel - rate * w (per second).
-    const float rate = (wheelDampingRate_ + radius_ * grip) / inertia;
-    const float accel = (motorTorque_ + radius_ * grip * rollingSpin) / inertia;
-    const float brake = brakeTorque_ / inertia;
-    float direction = SignOf(spin_);
-    if (direction == 0.0f) {
-        // At a standstill the brake holds the wheel against a smaller pull.
-        if (std::abs(accel) <= brake) {
-            return -grip * rollingSpin;
+    const float rollingSpin = along / radius_;
+    float forwardSum = 0.0f;
+    SpinResult result;
+    for (int i = 0; i < substeps; ++i) {
+        spin_ += (motorTorque_ - wheelDampingRate_ * spin_) * step / inertia;
+        const float surface = spin_ * radius_;
+        result.slip =
+            (along - surface) / std::max({std::abs(along), std::abs(surface), kSlipSpeedFloor});
+        float drive = -SignOf(result.slip) * forwardFriction_.Evaluate(result.slip) *
+                      forwardFriction_.stiffness * load;
+        // The spin sees the forward force the side force leaves it.
+        drive *= EllipseShrink(drive, peaks.forward, side, peaks.sideways);
+        float spun = spin_ - drive * radius_ * step / inertia;
+        if ((spin_ - rollingSpin) * (spun - rollingSpin) < 0.0f) {
+            // The road would push the spin past rolling; it stops at rolling,
+            // with only the force that takes.
+            drive = (spin_ - rollingSpin) * inertia / (radius_ * step);
+            spun = rollingSpin;
         }
-        direction = SignOf(accel);
+        spin_ = ApplyBrake(spun, step);
+        forwardSum += drive;
     }
-    const SpinCourse course =
-        FollowSpin(spin_, accel - direction * brake, rate, seconds, brake > 0.0f);
-    spin_ = course.end;
-    return grip * (course.mean - rollingSpin);
+    result.drive = forwardSum / static_cast<float>(substeps);
+    return result;
 }
 
 // The tyre's force on the body at the force point, and its reaction on the ground's body.

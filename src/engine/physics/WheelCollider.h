@@ -22,15 +22,10 @@
 //   All forces act on the body at the contact point (raised by
 //   forceAppPointDistance along the suspension); the ground's body, if any,
 //   gets the reaction.
-// - Spin: from motorTorque, brakeTorque (never reversing the spin), the damping
-//   rate and the road's reaction (forward force * radius), with the wheel's
-//   inertia 0.5 * mass * radius^2. In each sub-step of the fixed step
-//   (ConfigureVehicleSubsteps) the road's force is taken as proportional to the
-//   spin's distance from rolling (the friction curve's secant at the
-//   sub-step's start) and the spin follows the closed form of that equation,
-//   so however stiff the tyre, the spin settles at the balance of its torques
-//   without ringing; a sub-step over which the secant changed much (the slip
-//   crossed the curve's bend) is redone in halves. rpm = spin * 60 / (2 pi).
+// - Spin: integrated in sub-steps of the fixed step (ConfigureVehicleSubsteps)
+//   from motorTorque, brakeTorque (never reversing the spin), the damping rate
+//   and the road's reaction (forward force * radius), with the wheel's inertia
+//   0.5 * mass * radius^2. rpm = spin * 60 / (2 pi).
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -117,15 +112,7 @@ private:
         float forward = 0.0f;
         float sideways = 0.0f;
     };
-    // What the spin meets on the road this step: the contact's speed along
-    // the tyre (m/s), the load and side force (N) and the tyre's peaks.
-    struct TyreRoad {
-        float along = 0.0f;
-        float load = 0.0f;
-        float side = 0.0f;
-        TyrePeaks peaks;
-    };
-    // What the spin's sub-steps leave: the mean forward force (N) and the slip ratio at the end.
+    // What the spin's sub-steps leave: the mean forward force (N) and the last slip ratio.
     struct SpinResult {
         float drive = 0.0f;
         float slip = 0.0f;
@@ -137,17 +124,17 @@ private:
     void PushMountOutOfGround(Rigidbody& body, float overshoot, Vector3 up, float deltaTime);
     TyreFrame MeasureTyreFrame(const Contact& contact, const Rigidbody& body) const;
     float SideForce(const TyreFrame& tyre, float slipAngle, float load, float stopping) const;
-    SpinResult SpinAgainstRoad(const TyreRoad& road, float deltaTime);
-    float SpinPiece(const TyreRoad& road, float seconds, int halvings, float& grip);
-    float RoadGrip(const TyreRoad& road) const;
-    float RelaxSpin(const TyreRoad& road, float grip, float seconds);
+    SpinResult SpinAgainstRoad(float along, float load, float side, TyrePeaks peaks,
+                               float deltaTime);
     void PushBodies(const Contact& contact, Rigidbody& body, Vector3 force) const;
     void RecordHit(const Contact& contact, const TyreFrame& tyre, float load, float slip,
                    float slipAngle);
     void SpinFreely(float deltaTime);
     float ApplyBrake(float spin, float step) const;
     int SubstepsFor(float speed) const;
-    float SlipAt(float along, float spin) const;
+    // The sub-steps this step's spin needs: few while the tyre's grip on the
+    // spin is slow, never more than SubstepsFor.
+    int SpinSubsteps(float along, float load, float deltaTime) const;
     float Inertia() const { return 0.5f * mass_ * radius_ * radius_; }
     Vector3 MountPoint() const;
 
@@ -163,8 +150,8 @@ private:
     WheelFrictionCurve sidewaysFriction_{0.2f, 1.0f, 0.5f, 0.75f, 1.0f};
     float wheelDampingRate_ = 0.25f;  // N·m per rad/s, >= 0
     float speedThreshold_ = 5.0f;     // m/s between the two sub-step counts
-    int stepsBelow_ = 1;              // sub-steps, >= 1
-    int stepsAbove_ = 1;              // sub-steps, >= 1
+    int stepsBelow_ = 12;             // sub-steps, >= 1
+    int stepsAbove_ = 8;              // sub-steps, >= 1
 
     // This step's inputs: written by the vehicle before each physics step.
     float motorTorque_ = 0.0f;  // N·m, positive drives forward

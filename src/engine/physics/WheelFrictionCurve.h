@@ -21,9 +21,8 @@ struct WheelFrictionCurve {
     float Evaluate(float slip) const;
     // The largest value the curve reaches.
     float Peak() const;
-    // The curve's value over |slip|: the slope of the line from the origin to
-    // the curve at `slip`. Near zero slip it is the curve's slope there.
-    float SecantSlope(float slip) const;
+    // The largest |d value / d slip| anywhere on the curve.
+    float SteepestSlope() const;
 };
 
 }  // namespace engine

@@ -17,11 +17,10 @@ namespace game {
 
 namespace {
 
-// The collider's spin pieces per step: a few while slow (hard braking against
-// the ABS, launches), fewer at speed.
+// The collider's spin sub-steps: fine while slow (launches, burnouts), coarser at speed.
 constexpr float kSubstepSpeedThreshold = 40.0f;
-constexpr int kSubstepsBelow = 4;
-constexpr int kSubstepsAbove = 2;
+constexpr int kSubstepsBelow = 100;
+constexpr int kSubstepsAbove = 20;
 // Share of the way the visible wheel moves to the collider's wheel each frame.
 constexpr float kViewFollow = 0.3f;
 // Spin of the visible wheel per rpm and second.

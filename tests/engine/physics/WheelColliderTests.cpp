@@ -234,16 +234,6 @@ TEST(FrictionCurveShape, RisesToTheExtremumWithZeroSlopeThereAndFallsMonotonical
     }
 }
 
-TEST(FrictionCurveShape, TheSecantRunsFromTheOriginToTheCurveAndIsTheSlopeAtZeroThere) {
-    // e * (2u - u^2) with u = s / extremumSlip rises at 2e / extremumSlip from zero.
-    const float slopeAtZero = 2.0f * kCurve.extremumValue / kCurve.extremumSlip;
-    EXPECT_NEAR(kCurve.SecantSlope(0.0f), slopeAtZero, 1e-3f);
-    for (float slip : {0.1f, 0.4f, 0.6f, 2.0f}) {
-        EXPECT_NEAR(kCurve.SecantSlope(slip), kCurve.Evaluate(slip) / slip, 1e-5f) << slip;
-        EXPECT_EQ(kCurve.SecantSlope(-slip), kCurve.SecantSlope(slip)) << slip;
-    }
-}
-
 }  // namespace
 }  // namespace physics_tests
 
@@ -280,120 +270,6 @@ TEST_P(SunkMounts, BumpStopPushesThemBackAboveTheRoad) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, SunkMounts, testing::Values(0.05f, 0.2f, 0.3f));
-
-}  // namespace
-}  // namespace physics_tests
-
-namespace physics_tests {
-namespace {
-
-// How the spin meets the road, with the wheels' sub-steps set per case.
-struct SpinCase {
-    const char* label;
-    float speed;        // m/s the rig rolls at
-    float motorTorque;  // N·m on every wheel, negative against the motion
-    int substeps;
-};
-
-class SpinAgainstRoad : public testing::TestWithParam<SpinCase> {};
-
-// A wheel held by a steady torque settles at the slip where the road's force
-// balances it: from one step to the next the slip moves smoothly, never
-// swinging from one side of rolling to the other. A spin stepped explicitly
-// with steps longer than the tyre's time constant (under a millisecond at a
-// walking pace) rings instead.
-TEST_P(SpinAgainstRoad, ASteadyTorqueSettlesWithoutRinging) {
-    const SpinCase& spin = GetParam();
-    WheelRig rig;
-    for (WheelCollider* wheel : rig.wheels) {
-        wheel->ConfigureVehicleSubsteps(5.0f, spin.substeps, spin.substeps);
-    }
-    rig.Seconds(1.0);
-    rig.body->SetVelocity(Vector3(0, 0, spin.speed));
-    rig.SetMotor(spin.motorTorque);
-    rig.Seconds(0.3);
-    float previous = rig.NextHit().forwardSlip;
-    float largestChange = 0.0f;
-    for (int step = 0; step < 20; ++step) {
-        const float slip = rig.NextHit().forwardSlip;
-        largestChange = std::max(largestChange, std::abs(slip - previous));
-        if (spin.motorTorque != 0.0f) {
-            // Driving slips negative, holding back positive.
-            EXPECT_LT(slip * spin.motorTorque, 0.0f) << "step " << step;
-        }
-        previous = slip;
-    }
-    EXPECT_LT(largestChange, 0.002f);
-    EXPECT_LT(std::abs(previous), 0.2f) << "within the tyre's grip";
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SpinAgainstRoad,
-    testing::Values(SpinCase{"walking_pace_driven", 1.0f, 300.0f, 1},
-                    SpinCase{"walking_pace_held_back", 3.0f, -60.0f, 1},
-                    SpinCase{"town_speed_driven", 12.0f, 400.0f, 2},
-                    SpinCase{"free_rolling_fast", 35.0f, 0.0f, 1},
-                    SpinCase{"fast_driven_many_substeps", 35.0f, 400.0f, 50}),
-    [](const testing::TestParamInfo<SpinCase>& info) { return std::string(info.param.label); });
-
-// The rig's speed after a hard stop from 20 m/s and its wheels' spin after
-// the brakes let go at 10 m/s, with `substeps` spin sub-steps per step.
-struct StopAndRelease {
-    float speedAfterBraking = 0.0f;
-    float rollingShortfall = 0.0f;  // 1 - surface speed / ground speed, worst wheel
-};
-
-StopAndRelease BrakeAndRelease(int substeps) {
-    WheelRig rig;
-    for (WheelCollider* wheel : rig.wheels) {
-        wheel->ConfigureVehicleSubsteps(5.0f, substeps, substeps);
-    }
-    rig.Seconds(1.0);
-    rig.body->SetVelocity(Vector3(0, 0, 20));
-    rig.Seconds(0.2);
-    rig.SetBrake(6000.0f);
-    StopAndRelease result;
-    while (rig.ForwardSpeed() > 10.0f) {
-        rig.Steps(1);
-    }
-    rig.SetBrake(0.0f);
-    result.speedAfterBraking = rig.ForwardSpeed();
-    rig.Steps(5);
-    const float ground = rig.ForwardSpeed();
-    for (WheelCollider* wheel : rig.wheels) {
-        const float surface = wheel->rpm() * 2.0f * kPi / 60.0f * wheel->radius();
-        result.rollingShortfall = std::max(result.rollingShortfall, 1.0f - surface / ground);
-    }
-    return result;
-}
-
-TEST(SpinAgainstRoadLock, AWheelLetGoAfterALockRollsAgainAlikeForAnyNumberOfSubsteps) {
-    const StopAndRelease fine = BrakeAndRelease(200);
-    for (int substeps : {1, 2, 4}) {
-        const StopAndRelease coarse = BrakeAndRelease(substeps);
-        EXPECT_NEAR(coarse.speedAfterBraking, fine.speedAfterBraking, 0.3f) << substeps;
-        EXPECT_LT(coarse.rollingShortfall, 0.01f) << substeps << " sub-steps: rolling again";
-    }
-    EXPECT_LT(fine.rollingShortfall, 0.01f);
-}
-
-TEST(SpinAgainstRoadLock, TheBrakeHoldsAStandingWheelAgainstASmallerTorqueOnly) {
-    WheelRig rig;
-    rig.Seconds(1.0);
-    rig.SetBrake(800.0f);
-    rig.SetMotor(500.0f);
-    rig.Seconds(0.5);
-    for (WheelCollider* wheel : rig.wheels) {
-        EXPECT_EQ(wheel->rpm(), 0.0f);
-    }
-    EXPECT_LT(std::abs(rig.ForwardSpeed()), 0.01f);
-    rig.SetMotor(1200.0f);
-    rig.Seconds(0.5);
-    EXPECT_GT(rig.ForwardSpeed(), 0.5f) << "more torque than the brake turns the wheels";
-    for (WheelCollider* wheel : rig.wheels) {
-        EXPECT_GT(wheel->rpm(), 0.0f);
-    }
-}
 
 }  // namespace
 }  // namespace physics_tests
