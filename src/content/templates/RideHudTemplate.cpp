@@ -38,12 +38,6 @@ const Color kPanelColor{0.05f, 0.06f, 0.08f, 0.72f};
 const Color kHelpColor{0.05f, 0.06f, 0.08f, 0.92f};
 const Color kWellColor{0.2f, 0.22f, 0.27f, 0.9f};
 const Color kGaugeColor{0.2f, 0.75f, 0.95f, 1.0f};
-// Where on the gauge (Map, which leads the pitch the bike shows) letting the
-// wheelie button go and holding the accelerator catches the front, and where
-// a held front reaches the tail scrape (about 40 degrees): measured on the
-// street bike.
-const Vector2 kCatchZone{0.52f, 0.8f};
-const Vector2 kScrapeZone{0.9f, 1.0f};
 const Color kCatchColor{0.25f, 0.8f, 0.35f, 0.85f};
 const Color kScrapeColor{0.9f, 0.25f, 0.2f, 0.85f};
 const Color kDimLabelColor{0.75f, 0.78f, 0.84f, 1.0f};
@@ -81,8 +75,8 @@ struct HudBuilder : UiBuilder {
         hud.MapText =
             Label("Map", wheelie, {.offset = {-75, 25}, .size = {250, 50}}, "Wheelie 0%", 34);
         Panel("GaugeWell", wheelie, {.offset = {0, kGaugeY}, .size = {400, 22}}, kWellColor);
-        Zone(wheelie, "CatchZone", kCatchZone, kCatchColor);
-        Zone(wheelie, "ScrapeZone", kScrapeZone, kScrapeColor);
+        Zone(wheelie, "CatchZone", ride_hud::kCatchZone, kCatchColor);
+        Zone(wheelie, "ScrapeZone", ride_hud::kScrapeZone, kScrapeColor);
         auto* gauge = Element("Gauge", wheelie, {.offset = {0, kGaugeY}, .size = {400, 14}})
                           ->AddComponent<engine::Image>();
         gauge->color = kGaugeColor;

@@ -24,6 +24,12 @@ inline constexpr float kMargin = 30.0f;
 // the right.
 inline const engine::Vector2 kReadoutCorner{kMargin, 90.0f};
 inline const engine::Vector2 kReadoutSize{440.0f, 120.0f};
+// Where on the wheelie gauge (Map, which leads the pitch the bike shows)
+// letting the wheelie button go and holding the accelerator catches the
+// front, and where a rising front reaches the tail scrape (about 40 degrees):
+// measured on the street bike.
+inline const engine::Vector2 kCatchZone{0.52f, 0.8f};
+inline const engine::Vector2 kScrapeZone{0.9f, 1.0f};
 // The hint bar, centred at the bottom, this high above the screen's edge.
 inline constexpr float kHintBottom = 16.0f;
 inline const engine::Vector2 kHintSize{1500.0f, 52.0f};

@@ -2,6 +2,7 @@
 
 #include "game/character/CharacterKeys.h"
 #include "game/character/IKPerson.h"
+#include "game/character/Intermediary.h"
 #include "game/character/Porta.h"
 #include "game/character/ThirdPersonController.h"
 #include "game/character/TriggerVehicle.h"
@@ -237,22 +238,25 @@ void InteractionVehicle::FinishLeaving() {
 void InteractionVehicle::StepLifting(float step) {
     if (!Player || !VehicleController || VehicleController->Wheelie.Levantar) {
         if (VehicleController && VehicleController->Wheelie.Levantar) {
-            glide_ = Glide::Entering;
-            glideSeconds_ = 0.0f;
+            EndLift();
         }
         return;
     }
     const engine::Transform& vehicle = VehicleController->transform();
     const Vector3 angles = engine::EulerAngles(vehicle.rotation());
-    const float roll = Signed(angles.z);
-    const float side = roll > 0.0f ? kLiftRightSide : Right;
-    ReportLiftSide(roll);
-    Vector3 target =
-        vehicle.position() - Level(vehicle.right()) * side - Level(vehicle.forward()) * Forward;
+    ReportLiftSide(Signed(angles.z));
+    // He stands on the side the lying bike's seat faces, at its seat and
+    // bars, facing it: on whichever side it lies (the vehicle's own right
+    // axis points into the ground or the sky then, and would put him on the
+    // wheels' side or metres away).
+    const Vector3 seatSide = Level(vehicle.up());
+    Vector3 target = vehicle.position() + seatSide * kLiftStandOff -
+                     Level(vehicle.forward()) * Forward;
     target.y = Player->transform().position().y;
     GlideTo(target, step * TimeEnter * 1.3f);
     const float ownRoll = engine::EulerAngles(Player->transform().rotation()).z;
-    TurnTo(engine::Euler(angles.x, angles.y + 90.0f, ownRoll), step * TimeEnter * 1.3f);
+    const float facing = engine::EulerAngles(engine::LookRotation(-seatSide)).y;
+    TurnTo(engine::Euler(0.0f, facing, ownRoll), step * TimeEnter * 1.3f);
 }
 
 void InteractionVehicle::ReportLiftSide(float roll) {
@@ -279,6 +283,7 @@ void InteractionVehicle::StepEntering(float step) {
         TriggerVehicle->RaiseToStandHeight(step);
     }
     if (InState("Enter")) {
+        FadeInSeatedPose();
         Times += step;
         VehicleController->Wheelie.Descanco = false;
         IksTarget();
@@ -302,6 +307,7 @@ void InteractionVehicle::StepEntering(float step) {
 }
 
 void InteractionVehicle::CompleteEntry() {
+    FadeInSeatedPose();
     IksTarget();
     WheelieSetup& wheelie = VehicleController->Wheelie;
     if (wheelie.Levantar) {
@@ -354,8 +360,24 @@ void InteractionVehicle::CheckTimeout(float step) {
     }
     if (glide_ == Glide::Lifting && VehicleController) {
         VehicleController->Wheelie.Levantar = true;
+        EndLift();
     }
     CompleteEntry();
+}
+
+// The bike is up: the character glides onto the seat. The seated pose, held
+// back while he stood to lift, fades in as he gets on.
+void InteractionVehicle::EndLift() {
+    glide_ = Glide::Entering;
+    glideSeconds_ = 0.0f;
+    seatedPoseWaits_ = true;
+}
+
+void InteractionVehicle::FadeInSeatedPose() {
+    if (seatedPoseWaits_ && Intermediary) {
+        Intermediary->FadeInRidingPose();
+    }
+    seatedPoseWaits_ = false;
 }
 
 void InteractionVehicle::SetDoor(bool open) const {

@@ -45,8 +45,9 @@ public:
     // Seconds after which a glide whose animator state never came (or a lift
     // whose clip never raised the bike) is finished by the driver itself.
     static constexpr float kGlideTimeout = 4.0f;
-    // The side offset used beside a motorcycle lying on its right.
-    static constexpr float kLiftRightSide = 3.0f;
+    // How far from a lying motorcycle, on the side its seat faces, the
+    // character stands to lift it (m).
+    static constexpr float kLiftStandOff = 0.8f;
 
     engine::Ref<game::ThirdPersonController> ThirdPersonController;
     engine::Ref<engine::CharacterController> CharacterController;
@@ -101,6 +102,8 @@ private:
     void StepLeaving(float step);
     void FinishLeaving();
     void StepLifting(float step);
+    void EndLift();
+    void FadeInSeatedPose();
     void ReportLiftSide(float roll);
     void StepEntering(float step);
     void SetWalking(bool walking);
@@ -113,6 +116,8 @@ private:
     Glide glide_ = Glide::None;
     float glideSeconds_ = 0.0f;
     bool timeoutReported_ = false;
+    // A lift ended and the seated pose is still to come.
+    bool seatedPoseWaits_ = false;
     static constexpr int kNoSideReported = 2;
     int reportedLiftSide_ = kNoSideReported;
 };

@@ -207,7 +207,11 @@ void Intermediary::VehicleInteraction() {
     const bool entering = !animator.GetBool(WhichVehicle);
     animator.SetBool(WhichVehicle, entering);
     if (entering) {
-        ChangeLayerWeightOnce(kLayerRiding, 1.0f, kLayerFadeSeconds);
+        // Lifting a fallen motorcycle the character stands: the driver fades
+        // the seated pose in once the bike is up.
+        if (animator.GetInteger("Interactions") != 1) {
+            FadeInRidingPose();
+        }
         TryEnterCar();
     } else {
         ChangeLayerWeightOnce(kLayerRiderLook, 0.0f, kLayerFadeSeconds);
@@ -226,6 +230,10 @@ void Intermediary::PutOutTheBackfire() {
         flame->SetActive(false);
     }
     VehicleController->Tiro = false;
+}
+
+void Intermediary::FadeInRidingPose() {
+    ChangeLayerWeightOnce(kLayerRiding, 1.0f, kLayerFadeSeconds);
 }
 
 void Intermediary::TryEnterCar() {

@@ -107,6 +107,8 @@ public:
     void SetComponentes();
     // The animator bool of the current vehicle kind.
     bool Riding() const;
+    // Fades the riding layer (the seated pose) in.
+    void FadeInRidingPose();
     // Fades one animator layer's weight to `targetWeight` over `duration` seconds.
     void ChangeLayerWeightOnce(int layerIndex, float targetWeight, float duration);
 

@@ -206,6 +206,11 @@ void VehicleController::ResetVehicle() {
     AfterResetVehicleAction.Invoke();
 }
 
+void VehicleController::ResetVehicleAt(VehiclePlace place) {
+    putBackAt_ = place;
+    ResetVehicle();
+}
+
 void VehicleController::RestoreVehicle() {
     putBackAt_ = recovery_.PlaceToReturnTo(rb_ ? rb_->position() : transform().position());
     ResetVehicle();

@@ -98,6 +98,8 @@ public:
     // Stands the vehicle upright 2 m above where it is, with its heading; a
     // vehicle with no solid ground below it is restored instead.
     virtual void ResetVehicle();
+    // The same reset, standing at the given place instead of where the vehicle is.
+    void ResetVehicleAt(VehiclePlace place);
     // A reset at the place the vehicle last stood safely on its wheels (else
     // the nearest "Respawn" point, else where it started). A vehicle that
     // leaves the world (WorldLimits) is restored by itself.

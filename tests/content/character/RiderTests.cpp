@@ -11,6 +11,7 @@
 #include "game/feedback/CarStateUI.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/BipedIK.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
@@ -305,6 +306,46 @@ TEST(Rider, AtAStandstillTheRiderStaysSeatedWithHisHandsOnTheGrips) {
     constexpr float kShouldersOverGrips = 0.2f;
     EXPECT_GT(stopped.lowestShoulderOverHand, kShouldersOverGrips) << "no arms up at a standstill";
     EXPECT_GT(moving.lowestShoulderOverHand, kShouldersOverGrips);
+}
+
+// The lift is done on foot beside the lying motorcycle, at its seat and bars:
+// the seated pose comes only once the bike is up and he gets on.
+TEST(Rider, TheFallenMotorcycleIsLiftedStandingBesideIt) {
+    for (const float roll : {70.0f, -70.0f}) {
+        RiderTrack track(false);
+        game::BikeController& bike = *track.motorcycle;
+        track.Run(1.5);
+        bike.transform().SetRotation(engine::Euler(0.0f, 0.0f, roll));
+        engine::Physics::SyncTransforms();
+        ASSERT_TRUE(track.RunUntil([&] { return !track.Riding() && !track.driver->Gliding(); }, 6.0))
+            << roll;
+        track.Run(1.0);
+        ASSERT_TRUE(track.mediator->ButtonVehicleShown()) << roll;
+        track.Press(KeyCode::F);
+        ASSERT_TRUE(track.RunUntil([&] { return track.State() == "LiftBike"; }, 1.0)) << roll;
+        track.Run(0.3);
+        const engine::Transform* hips = track.animator->GetBoneTransform(HumanBone::Hips);
+        EXPECT_GT(hips->position().y, 0.75f) << roll << ": on his feet, not sitting on the road";
+        EXPECT_FLOAT_EQ(track.animator->GetLayerWeight(4), 0.0f) << roll;
+        // His feet stand on the road, his hands take the bars.
+        engine::BipedIK& ik = *track.mediator->IKPerson->IKVolante;
+        using Effector = engine::BipedIK::Effector;
+        EXPECT_LT(ik.effector(Effector::LeftFoot).positionWeight, 0.05f) << roll;
+        EXPECT_LT(ik.effector(Effector::RightFoot).positionWeight, 0.05f) << roll;
+        EXPECT_GT(ik.effector(Effector::LeftHand).positionWeight, 0.9f) << roll;
+        EXPECT_GT(ik.effector(Effector::RightHand).positionWeight, 0.9f) << roll;
+        Vector3 apart = track.Position() - bike.transform().position();
+        apart.y = 0.0f;
+        EXPECT_LT(engine::Magnitude(apart), 1.5f) << roll << ": within reach of the bike";
+        Vector3 seatSide = bike.transform().up();
+        seatSide.y = 0.0f;
+        EXPECT_GT(engine::Dot(apart, engine::Normalized(seatSide)), 0.5f)
+            << roll << ": on the side its seat faces, clear of its wheels";
+        ASSERT_TRUE(track.RunUntil([&] { return !track.driver->Gliding(); }, 6.0)) << roll;
+        EXPECT_TRUE(track.Riding()) << roll;
+        track.Run(0.6);
+        EXPECT_FLOAT_EQ(track.animator->GetLayerWeight(4), 1.0f) << roll << ": seated";
+    }
 }
 
 TEST(Rider, AtAStandstillTheLeftFootGoesDownAndOnlyThenTheRiderMayStepOff) {

@@ -1,5 +1,6 @@
 #include "RiderModel.h"
 
+#include "content/templates/RideHudTemplate.h"
 #include "game/vehicle/BikeController.h"
 
 #include "engine/core/Transform.h"
@@ -38,7 +39,8 @@ bool RiderModel::LiftAndCatch() {
         seen_.push_back(track_.bike->Wheelie.Map);
         const float seen = seen_.front();
         seen_.pop_front();
-        if (seen >= kCatchZoneStart) {
+        // The rider aims at the start of the gauge's green zone.
+        if (seen >= content::ride_hud::kCatchZone.x) {
             track_.Release(KeyCode::X);
             track_.Press(KeyCode::W);
             lastHeading_ = Heading();

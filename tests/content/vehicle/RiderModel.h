@@ -13,8 +13,6 @@ namespace content_tests {
 class RiderModel {
 public:
     static constexpr double kReactionSeconds = 0.2;
-    // Where the gauge's green catch zone starts.
-    static constexpr float kCatchZoneStart = 0.52f;
 
     // Rides up to `entrySpeed` (m/s); false when the bike cannot get there.
     bool RideUpTo(float entrySpeed);

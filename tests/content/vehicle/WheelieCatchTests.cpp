@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace content_tests {
 namespace {
@@ -16,7 +17,7 @@ constexpr float kWindowEnd = 1.12f;
 constexpr float kReleaseStep = 0.02f;
 static_assert(kWindowEnd - kWindowStart >= 0.35f);
 
-// The window is swept in two halves per speed so each test stays short.
+// The window is swept in three parts per speed so each test stays short.
 struct CatchSlice {
     float entrySpeed;  // m/s
     float first;       // first release time of the slice, s
@@ -45,25 +46,25 @@ TEST_P(CatchWindowSlice, EveryReleaseInTheWindowHoldsTheWheelie) {
                 row.c_str());
 }
 
-constexpr float kMiddle = 0.94f;
+// Where the second and third parts of the window start.
+constexpr float kSecondPart = 0.88f;
+constexpr float kThirdPart = 1.0f;
 
-INSTANTIATE_TEST_SUITE_P(EntrySpeeds, CatchWindowSlice,
-                         testing::Values(CatchSlice{8.0f, kWindowStart, kMiddle - kReleaseStep},
-                                         CatchSlice{8.0f, kMiddle, kWindowEnd},
-                                         CatchSlice{12.0f, kWindowStart, kMiddle - kReleaseStep},
-                                         CatchSlice{12.0f, kMiddle, kWindowEnd},
-                                         CatchSlice{16.0f, kWindowStart, kMiddle - kReleaseStep},
-                                         CatchSlice{16.0f, kMiddle, kWindowEnd},
-                                         CatchSlice{20.0f, kWindowStart, kMiddle - kReleaseStep},
-                                         CatchSlice{20.0f, kMiddle, kWindowEnd},
-                                         CatchSlice{25.0f, kWindowStart, kMiddle - kReleaseStep},
-                                         CatchSlice{25.0f, kMiddle, kWindowEnd}),
-                         [](const auto& info) {
-                             return std::to_string(static_cast<int>(info.param.entrySpeed)) +
-                                    "_m_s_from_" +
-                                    std::to_string(
-                                        static_cast<int>(std::lround(info.param.first * 100.0f)));
-                         });
+std::vector<CatchSlice> WindowSlices() {
+    std::vector<CatchSlice> slices;
+    for (float speed : {8.0f, 12.0f, 16.0f, 20.0f, 25.0f}) {
+        slices.push_back({speed, kWindowStart, kSecondPart - kReleaseStep});
+        slices.push_back({speed, kSecondPart, kThirdPart - kReleaseStep});
+        slices.push_back({speed, kThirdPart, kWindowEnd});
+    }
+    return slices;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EntrySpeeds, CatchWindowSlice, testing::ValuesIn(WindowSlices()), [](const auto& info) {
+        return std::to_string(static_cast<int>(info.param.entrySpeed)) + "_m_s_from_" +
+               std::to_string(static_cast<int>(std::lround(info.param.first * 100.0f)));
+    });
 
 // Outside the window the wheelie is lost as a player would lose it: let go
 // too early the front falls back, too late it runs into the tail scrape and
