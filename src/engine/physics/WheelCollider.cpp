@@ -25,9 +25,10 @@ constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kSlipSpeedFloor = 0.1f;
 // The largest spin sub-step as a share of the road's time constant on the spin.
 constexpr float kSpinStepOfTimeConstant = 0.15f;
-// Within this share of the forward curve's extremum slip, at the start and at
-// the end of the step, the spin takes the closed form in one piece.
-constexpr float kGripSlipShare = 0.5f;
+// Within this share of the forward curve's extremum slip (where the curve is
+// nearly straight), at the start and at the end of the step, the spin takes
+// the closed form in one piece.
+constexpr float kGripSlipShare = 0.25f;
 // Slower than this (m/s), launches and wheelies keep the sub-steps.
 constexpr float kClosedFormSpeed = 10.0f;
 

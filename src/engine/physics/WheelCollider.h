@@ -24,12 +24,12 @@
 //   gets the reaction.
 // - Spin: from motorTorque, brakeTorque (never reversing the spin), the damping
 //   rate and the road's reaction (forward force * radius), with the wheel's
-//   inertia 0.5 * mass * radius^2. Near rolling (the slip within half the
-//   forward curve's extremum over the whole step) the road's force is taken as
-//   proportional to the spin's distance from rolling, through the curve's
-//   secant, and the spin follows that equation's closed form in one piece;
-//   otherwise it is integrated in sub-steps of the fixed step
-//   (ConfigureVehicleSubsteps). rpm = spin * 60 / (2 pi).
+//   inertia 0.5 * mass * radius^2. Near rolling (above 10 m/s, the slip
+//   within a quarter of the forward curve's extremum over the whole step) the
+//   road's force is taken as proportional to the spin's distance from
+//   rolling, through the curve's secant, and the spin follows that equation's
+//   closed form in one piece; otherwise it is integrated in sub-steps of the
+//   fixed step (ConfigureVehicleSubsteps). rpm = spin * 60 / (2 pi).
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"

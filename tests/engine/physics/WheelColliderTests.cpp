@@ -335,10 +335,10 @@ TEST_P(SpinNearRolling, ASteadyTorqueSettlesWithoutRinging) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SpinNearRolling,
-    testing::Values(SpinCase{"town_speed_driven", 12.0f, 400.0f},
+    testing::Values(SpinCase{"town_speed_driven", 12.0f, 250.0f},
                     SpinCase{"town_speed_held_back", 14.0f, -150.0f},
                     SpinCase{"free_rolling_fast", 35.0f, 0.0f},
-                    SpinCase{"fast_driven", 35.0f, 400.0f}),
+                    SpinCase{"fast_driven", 35.0f, 250.0f}),
     [](const testing::TestParamInfo<SpinCase>& info) { return std::string(info.param.label); });
 
 }  // namespace
