@@ -11,7 +11,7 @@ namespace content {
 
 namespace {
 
-enum class Kind { Painted, Chrome, Metal, Rubber, Plastic, Glass, Lamp, Matte };
+enum class Kind { Painted, Chrome, Metal, Rubber, Plastic, Glass, Lamp, LampOff, LampOn, Matte };
 
 struct Finish {
     float smoothness;
@@ -35,6 +35,10 @@ Finish FinishOf(Kind kind) {
             return {0.95f, 0.0f};
         case Kind::Lamp:
             return {0.8f, 0.9f};
+        case Kind::LampOff:
+            return {0.95f, 0.06f};
+        case Kind::LampOn:
+            return {0.8f, 1.5f};
         case Kind::Matte:
             return {0.1f, 0.0f};
     }
@@ -88,6 +92,15 @@ std::shared_ptr<engine::Material> ArtMaterials::Glass() {
 
 std::shared_ptr<engine::Material> ArtMaterials::Lamp(engine::Color color) {
     return Shared(Kind::Lamp, color);
+}
+
+std::shared_ptr<engine::Material> ArtMaterials::LampOff(engine::Color color) {
+    // Unlit glass shows its colour darkened.
+    return Shared(Kind::LampOff, {color.r * 0.45f, color.g * 0.45f, color.b * 0.45f, color.a});
+}
+
+std::shared_ptr<engine::Material> ArtMaterials::LampOn(engine::Color color) {
+    return Shared(Kind::LampOn, color);
 }
 
 std::shared_ptr<engine::Material> ArtMaterials::Matte(engine::Color color) {

@@ -30,6 +30,11 @@ public:
     static std::shared_ptr<engine::Material> Glass();
     // A lamp that glows in its colour without any light on it.
     static std::shared_ptr<engine::Material> Lamp(engine::Color color);
+    // A switched-off lamp: its coloured glass, a faint glow of the sun in it.
+    static std::shared_ptr<engine::Material> LampOff(engine::Color color);
+    // A switched-on signal lamp (brake, indicator, reverse): brighter than a
+    // lamp that is always lit, so that it reads in daylight.
+    static std::shared_ptr<engine::Material> LampOn(engine::Color color);
     // Walls, ground, boards: no highlight.
     static std::shared_ptr<engine::Material> Matte(engine::Color color);
 };

@@ -95,24 +95,7 @@ private:
         return group;
     }
 
-    void ApplyLook() {
-        engine::RenderSettings& settings = engine::RenderWorld::Get().settings();
-        settings.skyZenithColor = look_.skyZenith;
-        settings.skyHorizonColor = look_.skyHorizon;
-        settings.skyGroundColor = look_.skyGround;
-        settings.ambientSkyColor = look_.ambientSky;
-        settings.ambientGroundColor = look_.ambientGround;
-        settings.fog = true;
-        settings.fogMode = engine::FogMode::ExponentialSquared;
-        settings.fogColor = look_.fog;
-        settings.fogDensity = look_.fogDensity;
-        GameObject* sun = Child("Sun", root_);
-        sun->transform().SetRotation(engine::Euler(look_.sunElevation, look_.sunHeading, 0.0f));
-        auto* light = sun->AddComponent<engine::Light>(engine::LightType::Directional);
-        light->color = look_.sunColor;
-        light->intensity = look_.sunIntensity;
-        light->shadows = engine::LightShadows::Soft;
-    }
+    void ApplyLook() { look_.Apply(root_); }
 
     // Each cell draws in two parts: what lies flat (roads, markings, sidewalks,
     // ground) casts no shadow, so the shadow pass only meets what stands up.

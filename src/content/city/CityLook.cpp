@@ -1,5 +1,12 @@
 #include "content/city/CityLook.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderWorld.h"
+
 namespace content {
 
 CityLook CityLook::Day() {
@@ -35,6 +42,28 @@ CityLook CityLook::Dusk() {
     look.sunHeading = 250.0f;
     look.lampsLit = true;
     return look;
+}
+
+void CityLook::Apply(engine::GameObject* parent) const {
+    engine::RenderSettings& settings = engine::RenderWorld::Get().settings();
+    settings.skyZenithColor = skyZenith;
+    settings.skyHorizonColor = skyHorizon;
+    settings.skyGroundColor = skyGround;
+    settings.ambientSkyColor = ambientSky;
+    settings.ambientGroundColor = ambientGround;
+    settings.fog = true;
+    settings.fogMode = engine::FogMode::ExponentialSquared;
+    settings.fogColor = fog;
+    settings.fogDensity = fogDensity;
+    engine::GameObject* sun = engine::GameObject::Create("Sun");
+    if (parent) {
+        sun->transform().SetParent(&parent->transform(), false);
+    }
+    sun->transform().SetRotation(engine::Euler(sunElevation, sunHeading, 0.0f));
+    auto* light = sun->AddComponent<engine::Light>(engine::LightType::Directional);
+    light->color = sunColor;
+    light->intensity = sunIntensity;
+    light->shadows = engine::LightShadows::Soft;
 }
 
 }  // namespace content

@@ -3,6 +3,10 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace content {
 
 // The time of day a city is shown at: the sky, the sun, the fog and whether
@@ -24,6 +28,10 @@ struct CityLook {
 
     static CityLook Day();
     static CityLook Dusk();
+
+    // Sets the world's sky, ambient light and fog to this look and puts its
+    // sun (a "Sun" object, under `parent` when given) in the sky.
+    void Apply(engine::GameObject* parent) const;
 };
 
 }  // namespace content

@@ -13,6 +13,7 @@
 #include "content/templates/CharacterTemplate.h"
 #include "content/templates/PopUpTemplate.h"
 #include "content/templates/VehicleCatalogue.h"
+#include "content/templates/VehicleLamps.h"
 #include "content/templates/VehicleTemplates.h"
 #include "game/character/Intermediary.h"
 #include "game/shell/StartGameNewScene.h"
@@ -110,6 +111,11 @@ void BuildCityScene(bool dusk) {
         {{nameOf(car), car}, {nameOf(motorcycle), motorcycle}, {BicycleTemplate().name(), bicycle}},
         nameOf(motorcycle));
     CreateGameController(player);
+    if (dusk) {
+        for (engine::GameObject* vehicle : {car, motorcycle, bicycle}) {
+            VehicleLamps::SwitchOnHeadlights(vehicle);
+        }
+    }
     engine::TrafficSystem* traffic =
         CityTraffic::Build(*layout, player != nullptr ? &player->transform() : nullptr);
     start.VehicleTraffic = traffic != nullptr ? traffic->gameObject() : nullptr;

@@ -28,6 +28,7 @@ void RegisterScenes() {
     engine::SceneManager::RegisterScene(92, "ui-test", BuildUiTestScene);
     engine::SceneManager::RegisterScene(93, "camera-test", BuildCameraTestScene);
     engine::SceneManager::RegisterScene(94, "test-track", BuildTestTrackScene);
+    engine::SceneManager::RegisterScene(99, "test-track-dusk", BuildDuskTestTrackScene);
     engine::SceneManager::RegisterScene(95, "shell-test", BuildShellTestScene);
     engine::SceneManager::RegisterScene(96, "ai-race", BuildAiRaceScene);
     engine::SceneManager::RegisterScene(97, "ai-drift", BuildAiDriftScene);

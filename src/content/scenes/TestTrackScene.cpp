@@ -3,6 +3,7 @@
 #include "content/art/Paint.h"
 #include "content/art/ProceduralMeshes.h"
 #include "content/art/ProceduralTextures.h"
+#include "content/city/CityLook.h"
 #include "content/scenes/PlayerVehicleSetup.h"
 #include "content/scenes/RideRig.h"
 #include "content/scenes/TestTrackDressing.h"
@@ -14,6 +15,7 @@
 #include "content/templates/GroundDetectionTemplate.h"
 #include "content/templates/MotorcycleTemplate.h"
 #include "content/templates/PlayerControllerTemplate.h"
+#include "content/templates/VehicleLamps.h"
 #include "content/templates/VehicleTemplates.h"
 #include "game/vehicle/GroundType.h"
 #include "game/vehicle/ObjectGroundEntity.h"
@@ -155,7 +157,12 @@ void BuildObstacles() {
     wall->AddComponent<engine::BoxCollider>()->SetSize({30, 0.8f, 0.6f});
 }
 
-void BuildSun() {
+void BuildSun(bool dusk) {
+    if (dusk) {
+        // The city's dusk: a low orange sun, a dark blue sky, the lamps' hour.
+        CityLook::Dusk().Apply(nullptr);
+        return;
+    }
     GameObject* sun = GameObject::Create("Sun");
     sun->transform().SetRotation(engine::Euler(45.0f, -30.0f, 0.0f));
     auto* light = sun->AddComponent<engine::Light>(engine::LightType::Directional);
@@ -165,9 +172,7 @@ void BuildSun() {
     light->intensity = 1.5f;
 }
 
-}  // namespace
-
-void BuildTestTrackScene(engine::Scene&) {
+void BuildTrack(bool dusk) {
     RegisterVehicleTemplates();
     engine::Object::Instantiate(GroundDetectionTemplate());
     BuildGround();
@@ -193,9 +198,24 @@ void BuildTestTrackScene(engine::Scene&) {
                                                      {BicycleTemplate().name(), bicycle}},
                                                     MotorcycleTemplate().name());
     CreateGameController(player);
-    BuildSun();
+    BuildSun(dusk);
+    if (dusk) {
+        for (GameObject* vehicle : {car, motorcycle, bicycle}) {
+            VehicleLamps::SwitchOnHeadlights(vehicle);
+        }
+    }
     RideRig::Build();
     TrackOnFoot::Place(player);
+}
+
+}  // namespace
+
+void BuildTestTrackScene(engine::Scene&) {
+    BuildTrack(false);
+}
+
+void BuildDuskTestTrackScene(engine::Scene&) {
+    BuildTrack(true);
 }
 
 }  // namespace content

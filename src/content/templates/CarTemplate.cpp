@@ -4,6 +4,8 @@
 #include "content/templates/RiderTargets.h"
 #include "content/templates/VehicleSoundRig.h"
 #include "content/templates/TemplateParts.h"
+#include "content/templates/VehicleEffects.h"
+#include "content/templates/VehicleLamps.h"
 #include "content/templates/VehicleSoundRig.h"
 #include "content/templates/VehicleTuning.h"
 #include "game/vehicle/CarController.h"
@@ -88,6 +90,11 @@ GameObject* Build(const char* name, const char* tuningFile) {
           WheelPlace{"RearLeft", -1, false}, WheelPlace{"RearRight", 1, false}}) {
         BuildWheel(*root, *car, place, tuning);
     }
+    VehicleLamps::FitCar(*root);
+    // The tail pipe under the rear bumper, on the left.
+    VehicleEffects::AttachEngineEffects(
+        *root, 0.2f,
+        {.end = {-0.5f, CarModel::LookOf(tuning).ground + 0.22f, -2.08f}, .direction = {0, 0, -1}});
     VehicleSoundRig::Attach(*root, VehicleSoundRig::Car());
     AddDriverDoor(*root, AddRiderTargets(*root, CarSeat()));
     tuning.ReportProblems();

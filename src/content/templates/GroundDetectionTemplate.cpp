@@ -1,10 +1,13 @@
 #include "content/templates/GroundDetectionTemplate.h"
 
+#include "content/art/EffectLooks.h"
 #include "game/vehicle/GroundDetection.h"
 
 #include "engine/core/AssetFolder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/store/DataFields.h"
 #include "engine/store/JsonFile.h"
 
@@ -82,9 +85,41 @@ void Configure(game::GroundDetection& detection) {
     }
 }
 
+engine::ParticleSystem* AddEffect(engine::GameObject& parent, const char* name) {
+    engine::GameObject* child = engine::GameObject::Create(name);
+    child->transform().SetParent(&parent.transform(), false);
+    return child->AddComponent<engine::ParticleSystem>();
+}
+
+// What the tyres throw up: smoke from a skid on asphalt, dust from loose
+// ground, a haze of it while just rolling there. One system per look serves
+// every wheel of the scene: the particles live in the world.
+void AttachSurfaceEffects(engine::GameObject& object, game::GroundDetection& detection) {
+    engine::ParticleSystem* smoke = AddEffect(object, "TyreSmoke");
+    EffectLooks::TyreSmoke(*smoke);
+    engine::ParticleSystem* haze = AddEffect(object, "DustRolling");
+    EffectLooks::Dust(*haze, false);
+    engine::ParticleSystem* dust = AddEffect(object, "DustSlipping");
+    EffectLooks::Dust(*dust, true);
+    for (game::GroundConfig& config : detection.Configs) {
+        switch (config.GroundType) {
+            case game::GroundType::Default:
+            case game::GroundType::Asphalt:
+                config.SlipParticles = smoke;
+                break;
+            default:
+                config.IdleParticles = haze;
+                config.SlipParticles = dust;
+                break;
+        }
+    }
+}
+
 engine::GameObject* Build() {
     engine::GameObject* object = engine::GameObject::Create("GroundDetection");
-    Configure(*object->AddComponent<game::GroundDetection>());
+    auto* detection = object->AddComponent<game::GroundDetection>();
+    Configure(*detection);
+    AttachSurfaceEffects(*object, *detection);
     return object;
 }
 

@@ -4,6 +4,8 @@
 #include "content/templates/RiderTargets.h"
 #include "content/templates/TemplateParts.h"
 #include "content/templates/TwoWheelerModel.h"
+#include "content/templates/VehicleEffects.h"
+#include "content/templates/VehicleLamps.h"
 #include "content/templates/VehicleSoundRig.h"
 #include "content/templates/VehicleTuning.h"
 #include "game/vehicle/BikeController.h"
@@ -11,6 +13,7 @@
 #include "game/vehicle/VehicleConfigJson.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
@@ -150,6 +153,26 @@ void AddWorkshopSensor(GameObject& root) {
     volume->SetIsTrigger(true);
 }
 
+// The muffler's end in the motorcycle art's model space, and where it points.
+const Vector3 kMufflerEnd{0.194f, 0.138f, -0.632f};
+const Vector3 kMufflerDirection{0.1f, 0.49f, -0.87f};
+
+void FitLampsAndEffects(GameObject& root, bool bicycle) {
+    if (bicycle) {
+        VehicleLamps::FitBicycle(root);
+        VehicleEffects::AttachTyreEffects(root, 0.05f);
+        return;
+    }
+    VehicleLamps::FitMotorcycle(root);
+    const engine::Transform* model = root.transform().Find("View/Model");
+    const engine::Transform& space = model ? *model : root.transform();
+    VehicleEffects::AttachEngineEffects(
+        root, 0.12f,
+        {.end = root.transform().InverseTransformPoint(space.TransformPoint(kMufflerEnd)),
+         .direction = root.transform().InverseTransformDirection(
+             space.TransformDirection(kMufflerDirection))});
+}
+
 GameObject* Build(const char* name, const char* tuningFile) {
     const VehicleTuning tuning(tuningFile, "Two-wheeler");
 
@@ -192,6 +215,7 @@ GameObject* Build(const char* name, const char* tuningFile) {
     BuildWheel(*root, *bike, tuning, true);
     BuildWheel(*root, *bike, tuning, false);
     TwoWheelerModel::Build(*root, *bike, tuning);
+    FitLampsAndEffects(*root, bike->Wheelie.Bike);
     AddRiderTargets(*root, TwoWheelerSeat());
     if (bike->Wheelie.Bike) {
         VehicleSoundRig::AttachTyres(*root);

@@ -2,6 +2,7 @@
 
 #include "content/art/ArtMaterials.h"
 #include "content/art/BicycleArt.h"
+#include "content/art/EffectLooks.h"
 #include "content/art/MotorcycleArt.h"
 #include "content/art/Palette.h"
 #include "content/art/ProceduralMeshes.h"
@@ -56,7 +57,10 @@ void BuildTail(GameObject& model, game::BikeController& bike, const VehicleTunin
     wear->Luz = light->GetComponent<engine::MeshRenderer>();
     bike.Wheelie.Rabeta = wear;
     GameObject* scrape = Child(*tail, "Sparks", {0, -0.1f, -0.1f});
+    // Thrown back and up off the road, where the chase camera looks.
+    scrape->transform().SetLocalRotation(engine::Euler(-35, 180, 0));
     bike.Wheelie.ParticleSystem = scrape->AddComponent<engine::ParticleSystem>();
+    EffectLooks::ScrapeSparks(*bike.Wheelie.ParticleSystem);
     bike.Wheelie.AidioFriction = TemplateSounds::AddSource(*scrape, Sound::TailScrape);
 }
 
@@ -91,7 +95,9 @@ void BuildSpeakerWall(GameObject& model) {
 void BuildRideSounds(GameObject& model, game::BikeController& bike, GameObject& fork) {
     bike.Wheelie.Mola = TemplateSounds::AddSource(fork, Sound::Spring);
     GameObject* footpeg = Child(model, "Footpeg", {0, 0.1f, -0.1f});
+    footpeg->transform().SetLocalRotation(engine::Euler(-20, 180, 0));
     bike.Wheelie.ParticleEstribo = footpeg->AddComponent<engine::ParticleSystem>();
+    EffectLooks::ScrapeSparks(*bike.Wheelie.ParticleEstribo);
     // A peg is a small piece of steel: the tail's scrape, higher.
     bike.Wheelie.Estribo = TemplateSounds::AddSource(*footpeg, Sound::TailScrape, 1.4f);
 }

@@ -91,10 +91,11 @@ void AddRidingAxes(InputMap& map) {
 
     map.Add(Button("NextGear", KeyCode::LeftShift, Pad(5)));
     map.Add(Button("PrevGear", KeyCode::RightShift, Pad(4)));
-    map.Add(Button("SwitchLights", KeyCode::L, Pad(3)));
+    // The turn signals and hazard lights are also on the direction pad.
+    map.Add(Button("SwitchLights", KeyCode::H, Pad(3)));
     map.Add(Button("SwitchLeftTurnLights", KeyCode::Q));
     map.Add(Button("SwitchRightTurnLights", KeyCode::E));
-    map.Add(Button("SwitchAlarm", KeyCode::X));
+    map.Add(Button("SwitchAlarm", KeyCode::Z));
     map.Add(Button("ConnectTrailer", KeyCode::T));
     map.Add(Button("ResetCar", KeyCode::R, Pad(6)));
     map.Add(Button("RestoreCar", KeyCode::F2));

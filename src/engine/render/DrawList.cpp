@@ -90,11 +90,16 @@ void DrawList::AddRenderer(Renderer& renderer, Camera& camera, const Placement& 
             continue;
         }
         const int subMesh = std::min(i, mesh->subMeshCount() - 1);
+        const MaterialPropertyBlock* properties =
+            pass == Pass::Main
+                ? renderer.PropertyBlockFor(std::min(i, static_cast<int>(materials.size()) - 1))
+                : nullptr;
         // Shadow casters batch by mesh alone: their materials do not matter.
         if (pass == Pass::Shadow && !material->isTransparent()) {
             material = &ShadowCasterKey();
         }
-        items.push_back({mesh, subMesh, material, model, distance, inLightReach, receivesShadows});
+        items.push_back(
+            {mesh, subMesh, material, properties, model, distance, inLightReach, receivesShadows});
     }
 }
 
@@ -105,25 +110,25 @@ void DrawList::BuildOpaqueBatches(const std::vector<Item>& items) {
     keys.clear();
     for (uint32_t i = 0; i < items.size(); ++i) {
         const Item& item = items[i];
-        keys.push_back({item.mesh->id(), item.subMesh, item.material, item.inLightReach,
-                        item.receivesShadows, item.distance, i});
+        keys.push_back({item.mesh->id(), item.subMesh, item.material, item.properties,
+                        item.inLightReach, item.receivesShadows, item.distance, i});
     }
     auto order = [](const SortKey& key) {
-        return std::make_tuple(key.mesh, key.subMesh, key.material, key.inLightReach,
-                               key.receivesShadows, key.distance, key.item);
+        return std::make_tuple(key.mesh, key.subMesh, key.material, key.properties,
+                               key.inLightReach, key.receivesShadows, key.distance, key.item);
     };
     std::sort(keys.begin(), keys.end(),
               [&](const SortKey& a, const SortKey& b) { return order(a) < order(b); });
     for (const SortKey& key : keys) {
         const Item& item = items[key.item];
-        const bool joins = !opaque_.empty() && item.material->enableInstancing &&
-                           opaque_.back().mesh == item.mesh &&
-                           opaque_.back().subMesh == item.subMesh &&
-                           opaque_.back().material == item.material &&
-                           opaque_.back().inLightReach == item.inLightReach &&
-                           opaque_.back().receivesShadows == item.receivesShadows;
+        const bool joins =
+            !opaque_.empty() && item.material->enableInstancing && !item.properties &&
+            !opaque_.back().properties && opaque_.back().mesh == item.mesh &&
+            opaque_.back().subMesh == item.subMesh && opaque_.back().material == item.material &&
+            opaque_.back().inLightReach == item.inLightReach &&
+            opaque_.back().receivesShadows == item.receivesShadows;
         if (!joins) {
-            opaque_.push_back({item.mesh, item.subMesh, item.material,
+            opaque_.push_back({item.mesh, item.subMesh, item.material, item.properties,
                                static_cast<int>(matrices_.size()), 0, item.distance,
                                item.inLightReach, item.receivesShadows});
         }
@@ -140,7 +145,7 @@ void DrawList::BuildTransparentBatches(std::vector<Item>& items) {
     std::stable_sort(items.begin(), items.end(),
                      [](const Item& a, const Item& b) { return a.distance > b.distance; });
     for (const Item& item : items) {
-        transparent_.push_back({item.mesh, item.subMesh, item.material,
+        transparent_.push_back({item.mesh, item.subMesh, item.material, item.properties,
                                 static_cast<int>(matrices_.size()), 1, item.distance,
                                 item.inLightReach, item.receivesShadows});
         matrices_.push_back(item.model);

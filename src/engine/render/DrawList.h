@@ -13,6 +13,7 @@ namespace engine {
 
 class Camera;
 class Material;
+class MaterialPropertyBlock;
 class Mesh;
 class Renderer;
 
@@ -21,6 +22,8 @@ struct DrawBatch {
     const Mesh* mesh = nullptr;
     int subMesh = 0;
     const Material* material = nullptr;
+    // The renderer's colour overrides; a batch with them holds that renderer alone.
+    const MaterialPropertyBlock* properties = nullptr;
     int firstInstance = 0;
     int instanceCount = 0;
     // From the camera to the nearest instance's bounds centre.
@@ -64,6 +67,7 @@ private:
         const Mesh* mesh;
         int subMesh;
         const Material* material;
+        const MaterialPropertyBlock* properties;
         Matrix4x4 model;
         float distance;
         bool inLightReach;
@@ -75,6 +79,7 @@ private:
         uint64_t mesh;
         int subMesh;
         const Material* material;
+        const MaterialPropertyBlock* properties;
         bool inLightReach;
         bool receivesShadows;
         float distance;

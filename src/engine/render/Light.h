@@ -30,6 +30,10 @@ public:
     LightShadows shadows = LightShadows::None;
     // 0 leaves shadowed areas as lit, 1 leaves them to ambient light alone.
     float shadowStrength = 1.0f;
+    // When a camera sees more point and spot lights than it can shade, the
+    // more important ones are kept first, then the nearer (0 for most lights;
+    // a player's own lamps rank above the city's).
+    float importance = 0.0f;
 };
 
 }  // namespace engine

@@ -6,7 +6,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Light.h"
+#include "engine/render/LightBudget.h"
 #include "engine/render/Material.h"
+#include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/RenderWorld.h"
@@ -46,8 +48,15 @@ bool IsSoftwareRasterizer(const std::string& renderer) {
 // Whether a batch is shaded exactly as the one before it.
 bool SharesSurface(const DrawBatch& batch, const DrawBatch* previous) {
     return previous && batch.material == previous->material &&
+           batch.properties == previous->properties &&
            batch.inLightReach == previous->inLightReach &&
            batch.receivesShadows == previous->receivesShadows;
+}
+
+// The batch's colour of that name: its renderer's override, else its material's.
+Color ColorOf(const DrawBatch& batch, std::string_view property, Color fallback) {
+    return batch.properties ? batch.properties->ColorOf(*batch.material, property, fallback)
+                            : batch.material->GetColor(property, fallback);
 }
 
 Vector3 Rgb(Color color, float scale = 1.0f) {
@@ -356,8 +365,8 @@ void RenderDevice::DrawSky(RenderWorld& world, const Camera& camera) {
     glDepthMask(GL_TRUE);
 }
 
-void RenderDevice::GatherPassUniforms(RenderWorld& world, const Camera& camera,
-                                      CameraPass& pass, const RenderTarget& target) {
+void RenderDevice::GatherPassUniforms(RenderWorld& world, const Camera& camera, CameraPass& pass,
+                                      const RenderTarget& target) {
     ++passSerial_;
     const RenderSettings& settings = world.settings();
     PassUniforms& uniforms = passUniforms_;
@@ -383,7 +392,8 @@ void RenderDevice::GatherPassUniforms(RenderWorld& world, const Camera& camera,
 void RenderDevice::GatherLights(RenderWorld& world, const Camera& camera,
                                 const RenderTarget& target,
                                 std::vector<LightTiles::Reach>& reaches) {
-    // The nearest point and spot lights whose reach the camera can see.
+    // The most important, then the nearest, point and spot lights whose reach
+    // the camera can see.
     const Frustum frustum = camera.frustum();
     const Vector3 eye = camera.transform().position();
     std::vector<const Light*> nearby;
@@ -394,10 +404,7 @@ void RenderDevice::GatherLights(RenderWorld& world, const Camera& camera,
             nearby.push_back(light);
         }
     }
-    std::stable_sort(nearby.begin(), nearby.end(), [&](const Light* a, const Light* b) {
-        return Distance(a->transform().position(), eye) < Distance(b->transform().position(), eye);
-    });
-    nearby.resize(std::min(nearby.size(), static_cast<size_t>(kMaxLights)));
+    LightBudget::Rank(nearby, eye, static_cast<size_t>(kMaxLights));
     PassUniforms& uniforms = passUniforms_;
     reaches.clear();
     for (size_t i = 0; i < nearby.size(); ++i) {
@@ -481,9 +488,9 @@ void RenderDevice::ApplyMaterial(const DrawBatch& batch) {
     }
     const uint32_t features = SurfaceFeaturesFor(material, passFeatures);
     GlProgram& program = UseSurface(features);
-    const Color base = material.color();
+    const Color base = ColorOf(batch, "_BaseColor", Colors::white);
     program.Set("uBaseColor", Vector4(base.r, base.g, base.b, base.a));
-    program.Set("uEmission", Rgb(material.GetColor("_EmissionColor", Colors::black)));
+    program.Set("uEmission", Rgb(ColorOf(batch, "_EmissionColor", Colors::black)));
     program.Set("uDissolve", material.GetFloat("_Dissolve", 0.0f));
     const float smoothness = material.GetFloat("_Smoothness", 0.3f);
     program.Set("uSmoothness", smoothness);

@@ -49,6 +49,39 @@ std::shared_ptr<Material> Renderer::material() {
     return materials().front();
 }
 
+void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block) {
+    if (block.isEmpty()) {
+        allMaterialsBlock_.reset();
+    } else {
+        allMaterialsBlock_ = block;
+    }
+}
+
+void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block, int materialIndex) {
+    if (block.isEmpty()) {
+        materialBlocks_.erase(materialIndex);
+    } else {
+        materialBlocks_.insert_or_assign(materialIndex, block);
+    }
+}
+
+MaterialPropertyBlock Renderer::GetPropertyBlock() const {
+    return allMaterialsBlock_.value_or(MaterialPropertyBlock{});
+}
+
+MaterialPropertyBlock Renderer::GetPropertyBlock(int materialIndex) const {
+    auto found = materialBlocks_.find(materialIndex);
+    return found != materialBlocks_.end() ? found->second : MaterialPropertyBlock{};
+}
+
+const MaterialPropertyBlock* Renderer::PropertyBlockFor(int materialIndex) const {
+    auto found = materialBlocks_.find(materialIndex);
+    if (found != materialBlocks_.end()) {
+        return &found->second;
+    }
+    return allMaterialsBlock_ ? &*allMaterialsBlock_ : nullptr;
+}
+
 Matrix4x4 Renderer::DrawMatrix() const {
     return transform().localToWorldMatrix();
 }

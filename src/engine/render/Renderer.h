@@ -3,8 +3,11 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Bounds.h"
 #include "engine/render/Material.h"
+#include "engine/render/MaterialPropertyBlock.h"
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -31,6 +34,20 @@ public:
     const std::vector<std::shared_ptr<Material>>& materials();
     std::shared_ptr<Material> material();
 
+    // Colours this renderer draws with over its materials' own, without
+    // copying them: for every material, or for the one at an index (which
+    // wins over the block for all). An empty block removes the override.
+    void SetPropertyBlock(const MaterialPropertyBlock& block);
+    void SetPropertyBlock(const MaterialPropertyBlock& block, int materialIndex);
+    // The block set for that index (or for all materials without an index);
+    // an empty block when there is none.
+    MaterialPropertyBlock GetPropertyBlock() const;
+    MaterialPropertyBlock GetPropertyBlock(int materialIndex) const;
+    bool HasPropertyBlock() const { return allMaterialsBlock_ || !materialBlocks_.empty(); }
+    // What the material at that index is drawn with: its own block, else the
+    // block for all, else null.
+    const MaterialPropertyBlock* PropertyBlockFor(int materialIndex) const;
+
     ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
     bool receiveShadows = true;
 
@@ -49,6 +66,8 @@ private:
     friend class RenderWorld;
 
     std::vector<std::shared_ptr<Material>> materials_;
+    std::optional<MaterialPropertyBlock> allMaterialsBlock_;
+    std::map<int, MaterialPropertyBlock> materialBlocks_;
     bool instanced_ = false;
     bool visible_ = false;
 };

@@ -4,6 +4,7 @@
 #include "game/character/Intermediary.h"
 #include "game/control/GameController.h"
 #include "game/control/PlayerController.h"
+#include "game/lights/CarLighting.h"
 #include "game/vehicle/BikeController.h"
 #include "game/vehicle/CarController.h"
 #include "game/vehicle/wheelie/WheelieSetup.h"
@@ -52,6 +53,7 @@ bool CarControllerInput::Initialize(VehicleController* vehicle) {
     if (car != nullptr && dynamic_cast<PositioningAIControl*>(car->CarControl()) == nullptr) {
         car->SetCarControl(this);
     }
+    CarLighting = vehicle->GetComponent<game::CarLighting>();
     return true;
 }
 
@@ -60,6 +62,7 @@ void CarControllerInput::Uninitialize() {
     if (car && car->CarControl() == this) {
         car->SetCarControl(nullptr);
     }
+    CarLighting = nullptr;
     InitializePlayer::Uninitialize();
 }
 
@@ -411,6 +414,10 @@ void CarControllerInput::ReadInputManager() {
                 Input::GetButtonDown(ConnectTrailerButton) || DpadUpDown,
                 Input::GetButtonDown(ResetCarButton), Input::GetButtonDown(RestoreCarButton),
                 Input::GetButtonDown(ChangeViewButton), Input::GetButtonDown(EnterExitButton));
+    RunLightCommands(Input::GetButtonDown(SwitchLightsButton),
+                     Input::GetButtonDown(SwitchLeftTurnLightsButton) || DpadLeftDown,
+                     Input::GetButtonDown(SwitchRightTurnLightsButton) || DpadRightDown,
+                     Input::GetButtonDown(SwitchAlarmButton) || DpadDownDown);
 }
 
 void CarControllerInput::ReadKeyboard() {
@@ -428,6 +435,9 @@ void CarControllerInput::ReadKeyboard() {
                 Input::GetKeyDown(ConnectTrailerKey), Input::GetKeyDown(ResetCarKey),
                 Input::GetKeyDown(RestoreCarKey), Input::GetKeyDown(ChangeViewKey),
                 Input::GetKeyDown(EnterExitKey));
+    RunLightCommands(Input::GetKeyDown(SwitchLightsKey), Input::GetKeyDown(SwitchLeftTurnLightsKey),
+                     Input::GetKeyDown(SwitchRightTurnLightsKey),
+                     Input::GetKeyDown(SwitchAlarmKey));
 }
 
 void CarControllerInput::UpdateDpad() {
@@ -533,6 +543,45 @@ void CarControllerInput::RunCommands(bool nextGear, bool prevGear, bool trailer,
     }
     if (leave) {
         TryExitFromCar();
+    }
+}
+
+void CarControllerInput::RunLightCommands(bool lights, bool left, bool right, bool alarm) {
+    if (lights) {
+        SwitchLights();
+    }
+    if (left) {
+        SwitchLeftTurnSignal();
+    }
+    if (right) {
+        SwitchRightTurnSignal();
+    }
+    if (alarm) {
+        SwitchAlarm();
+    }
+}
+
+void CarControllerInput::SwitchLights() {
+    if (CarLighting) {
+        CarLighting->SwitchMainLights();
+    }
+}
+
+void CarControllerInput::SwitchLeftTurnSignal() {
+    if (CarLighting) {
+        CarLighting->TurnsEnable(TurnsStates::Left);
+    }
+}
+
+void CarControllerInput::SwitchRightTurnSignal() {
+    if (CarLighting) {
+        CarLighting->TurnsEnable(TurnsStates::Right);
+    }
+}
+
+void CarControllerInput::SwitchAlarm() {
+    if (CarLighting) {
+        CarLighting->TurnsEnable(TurnsStates::Alarm);
     }
 }
 

@@ -13,6 +13,7 @@
 namespace game {
 
 struct WheelieSetup;
+class CarLighting;
 
 // The direction pad as whole steps, as the previous frame left it.
 struct DpadValue {
@@ -46,10 +47,12 @@ public:
     engine::KeyCode PichDownKey = engine::KeyCode::Keypad2;
     engine::KeyCode NextGearKey = engine::KeyCode::LeftShift;
     engine::KeyCode PrevGearKey = engine::KeyCode::RightShift;
-    engine::KeyCode SwitchLightsKey = engine::KeyCode::L;
+    // Not L: with --mobile, I/J/K/L tilt the phone. Not X for the hazard
+    // lights: X holds the wheelie.
+    engine::KeyCode SwitchLightsKey = engine::KeyCode::H;
     engine::KeyCode SwitchLeftTurnLightsKey = engine::KeyCode::Q;
     engine::KeyCode SwitchRightTurnLightsKey = engine::KeyCode::E;
-    engine::KeyCode SwitchAlarmKey = engine::KeyCode::X;
+    engine::KeyCode SwitchAlarmKey = engine::KeyCode::Z;
     engine::KeyCode ConnectTrailerKey = engine::KeyCode::T;
     engine::KeyCode ResetCarKey = engine::KeyCode::R;
     engine::KeyCode RestoreCarKey = engine::KeyCode::F2;
@@ -81,6 +84,8 @@ public:
     std::string DpadY = "DpadY";
 
     float TargetHorizontal = 0.0f;
+    // The lights of the bound car, taken when bound.
+    engine::Ref<game::CarLighting> CarLighting;
     engine::Event<> OnChangeViewAction;
     engine::Event<> OnDestroyAction;
     // The rider-pose trigger: the rider's animator and hand and foot poser
@@ -119,6 +124,10 @@ public:
     void NextGear();
     void PrevGear();
     void ConnectTrailer();
+    void SwitchLights();
+    void SwitchLeftTurnSignal();
+    void SwitchRightTurnSignal();
+    void SwitchAlarm();
     void ResetCar();
     void RestoreCar();
     void ChangeView() { OnChangeViewAction.Invoke(); }
@@ -164,6 +173,7 @@ private:
     void ApplyHandBrake(bool held);
     void RunCommands(bool nextGear, bool prevGear, bool trailer, bool reset, bool restore,
                      bool changeView, bool leave);
+    void RunLightCommands(bool lights, bool left, bool right, bool alarm);
 
     float horizontal_ = 0.0f;
     float acceleration_ = 0.0f;

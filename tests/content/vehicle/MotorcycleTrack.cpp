@@ -13,12 +13,12 @@ namespace content_tests {
 
 using engine::KeyCode;
 
-MotorcycleTrack::MotorcycleTrack(bool manualGearbox, const char* vehicle) {
+MotorcycleTrack::MotorcycleTrack(bool manualGearbox, const char* vehicle, const char* scene) {
     engine::ApplicationOptions options;
     options.vehicle = vehicle;
     engine::Application::SetCurrentOptions(options);
     content::RegisterScenes();
-    world_.runtime().LoadFirstScene(engine::SceneManager::IndexOf("test-track"));
+    world_.runtime().LoadFirstScene(engine::SceneManager::IndexOf(scene));
     for (game::CarController* candidate :
          engine::Object::FindObjectsOfType<game::CarController>()) {
         if (candidate->IsPlayerVehicle()) {

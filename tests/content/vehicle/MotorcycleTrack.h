@@ -19,8 +19,10 @@ public:
     static constexpr double kStep = 0.02;
 
     // With `manualGearbox` the rider changes every gear, as the stored manual choice does.
-    // `vehicle` names the one the player takes, as --vehicle does.
-    explicit MotorcycleTrack(bool manualGearbox = false, const char* vehicle = "motorcycle");
+    // `vehicle` names the one the player takes, as --vehicle does; `scene`
+    // picks the track's variant.
+    explicit MotorcycleTrack(bool manualGearbox = false, const char* vehicle = "motorcycle",
+                             const char* scene = "test-track");
     ~MotorcycleTrack();
     MotorcycleTrack(const MotorcycleTrack&) = delete;
     MotorcycleTrack& operator=(const MotorcycleTrack&) = delete;

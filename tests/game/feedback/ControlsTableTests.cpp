@@ -38,6 +38,10 @@ TEST(ControlsTable, ListsTheKeysTheVehicleInputReads) {
         {"next camera view", {input->ChangeViewKey}},
         {"reset the vehicle", {input->ResetCarKey}},
         {"restore the vehicle", {input->RestoreCarKey}},
+        {"headlights on / off", {input->SwitchLightsKey}},
+        {"turn signal left / right (again: off)",
+         {input->SwitchLeftTurnLightsKey, input->SwitchRightTurnLightsKey}},
+        {"hazard lights on / off", {input->SwitchAlarmKey}},
         {"couple or uncouple a trailer", {input->ConnectTrailerKey}},
         {"leave the vehicle", {input->EnterExitKey}},
         // The scene keys the vehicle input reads for the vehicle scene.
@@ -49,6 +53,38 @@ TEST(ControlsTable, ListsTheKeysTheVehicleInputReads) {
     };
     for (const auto& [action, keys] : expected) {
         EXPECT_EQ(KeysOf(action), keys) << action;
+    }
+}
+
+TEST(ControlsTable, NoTwoRidingControlsShareAKey) {
+    // On-foot rows may reuse riding keys: the two are never read at once.
+    std::vector<std::pair<KeyCode, std::string>> riding;
+    for (const game::ControlEntry& entry : ControlsTable::Entries()) {
+        if (entry.action.rfind("on foot:", 0) == 0) {
+            continue;
+        }
+        for (KeyCode key : entry.keys) {
+            riding.emplace_back(key, entry.action);
+        }
+    }
+    for (size_t i = 0; i < riding.size(); ++i) {
+        for (size_t j = i + 1; j < riding.size(); ++j) {
+            EXPECT_NE(riding[i].first, riding[j].first)
+                << riding[i].second << " and " << riding[j].second << " share "
+                << engine::KeyCodeName(riding[i].first);
+        }
+    }
+}
+
+TEST(ControlsTable, LightKeysAreFreeOfThePhoneTiltKeys) {
+    testing_support::HeadlessWorld world;
+    const auto* input =
+        engine::GameObject::Create("Input")->AddComponent<game::CarControllerInput>();
+    for (KeyCode light : {input->SwitchLightsKey, input->SwitchLeftTurnLightsKey,
+                          input->SwitchRightTurnLightsKey, input->SwitchAlarmKey}) {
+        for (KeyCode tilt : {KeyCode::I, KeyCode::J, KeyCode::K, KeyCode::L}) {
+            EXPECT_NE(light, tilt) << engine::KeyCodeName(light);
+        }
     }
 }
 
