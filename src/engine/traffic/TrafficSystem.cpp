@@ -332,8 +332,7 @@ bool TrafficSystem::TryWake(ITrafficVehicle& vehicle) {
     return false;
 }
 
-// Out of sight between the spawn distances, or, while seeding, anywhere clear
-// of the observer up to the farthest spawn distance.
+// Between the spawn distances, and out of sight unless seeding.
 bool TrafficSystem::MayWakeAt(Vector3 position) const {
     if (!IsClear(position)) {
         return false;
@@ -342,13 +341,10 @@ bool TrafficSystem::MayWakeAt(Vector3 position) const {
         return true;
     }
     const float fromObserver = Distance(position, ObserverPosition());
-    if (fromObserver > SpawnMaxDistance) {
+    if (fromObserver < SpawnMinDistance || fromObserver > SpawnMaxDistance) {
         return false;
     }
-    if (seeding_) {
-        return true;
-    }
-    return fromObserver >= SpawnMinDistance && !InSight(position);
+    return seeding_ || !InSight(position);
 }
 
 bool TrafficSystem::IsClear(Vector3 position) const {

@@ -90,10 +90,9 @@ public:
     // One round of waking and sleeping now.
     void Refresh();
     // The next round (on the next frame) fills the lanes up to the target
-    // density at once, in the observer's sight too, anywhere from
-    // SpawnClearance to SpawnMaxDistance away: for a scene's opening, before
-    // anyone has looked down the street, which would otherwise stay empty
-    // until traffic drives into view.
+    // density at once, between the spawn distances and in the observer's
+    // sight too: for a scene's opening, before anyone has looked down the
+    // street, which would otherwise stay empty until traffic drives into view.
     void SeedOnNextRound();
 
     void Awake() override;

@@ -154,7 +154,7 @@ TEST(TrafficSystem, WakesOutOfSightAndSleepsFarAway) {
 }
 
 // At a scene's opening the street ahead is filled at once, in sight too, and
-// never on top of the observer; afterwards vehicles wake out of sight again.
+// no nearer than vehicles ever wake; afterwards they wake out of sight again.
 TEST(TrafficSystem, ASeedingRoundFillsTheStreetsAtOnceInSightToo) {
     Fixture f;
     f.traffic->AddLane(Square(400.0f));
@@ -176,7 +176,7 @@ TEST(TrafficSystem, ASeedingRoundFillsTheStreetsAtOnceInSightToo) {
         }
         inSight += f.traffic->InSight(vehicle->position) ? 1 : 0;
         const float distance = engine::Distance(vehicle->position, observer->transform().position());
-        EXPECT_GE(distance, f.traffic->SpawnClearance);
+        EXPECT_GE(distance, f.traffic->SpawnMinDistance);
         EXPECT_LE(distance, f.traffic->SpawnMaxDistance);
     }
     EXPECT_GT(inSight, 0) << "the street in view is not empty";
