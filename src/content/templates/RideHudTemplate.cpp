@@ -200,8 +200,7 @@ struct HudBuilder : UiBuilder {
     GameObject* ControlsPanel(GameObject* root, game::ControlsScreen& screen) {
         GameObject* dimmer = Stretched("Controls", root);
         dimmer->AddComponent<engine::Image>()->color = kDimmerColor;
-        GameObject* panel =
-            Panel("Box", dimmer, {.size = {1500, 1000}}, kHelpColor)->gameObject();
+        GameObject* panel = Panel("Box", dimmer, {.size = {1500, 1000}}, kHelpColor)->gameObject();
         Label("Title", panel, {.offset = {0, 455}, .size = {1400, 70}}, "Controls", 56,
               TextAnchor::MiddleCenter);
         const struct {
@@ -216,14 +215,14 @@ struct HudBuilder : UiBuilder {
             {"Gamepad", screen.GamepadText, 560, 300, kDimLabelColor},
         };
         for (const auto& column : columns) {
-            engine::Text* text = Label(column.name, panel,
-                                       {.offset = {column.x, -10}, .size = {column.width, 860}},
-                                       "", 24, TextAnchor::UpperLeft, column.color);
+            engine::Text* text =
+                Label(column.name, panel, {.offset = {column.x, -10}, .size = {column.width, 860}},
+                      "", 24, TextAnchor::UpperLeft, column.color);
             text->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
             column.text = text;
         }
-        screen.MessageText = Label("Message", panel, {.offset = {0, -465}, .size = {1440, 50}},
-                                   "", 28, TextAnchor::MiddleCenter);
+        screen.MessageText = Label("Message", panel, {.offset = {0, -465}, .size = {1440, 50}}, "",
+                                   28, TextAnchor::MiddleCenter);
         dimmer->SetActive(false);
         return dimmer;
     }
