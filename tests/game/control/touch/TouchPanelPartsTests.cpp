@@ -1,3 +1,4 @@
+#include "game/control/touch/MobileButtonsPanel.h"
 #include "game/control/touch/QualitySwitch.h"
 #include "game/control/touch/TouchControl.h"
 #include "game/control/touch/TouchRig.h"
@@ -104,6 +105,45 @@ TEST(TouchControl, APinchShrinksAndASpreadEnlargesWithinTheLimits) {
     EXPECT_EQ(image->rectTransform->localScale().x, 1.6f) << "no smaller than minScale";
     rig.Touch(0, {950, 540}, TouchAction::Up);
     rig.Touch(1, {970, 540}, TouchAction::Up);
+}
+
+}  // namespace
+}  // namespace touch_tests
+
+namespace touch_tests {
+namespace {
+
+TEST(MobileButtonsPanel, SlidesOpenAndClosedAtItsSpeedShowingTheButtonThatApplies) {
+    TouchRig rig;
+    engine::GameObject* drawer = rig.Element("Drawer", {960, 100}, {600, 400});
+    auto* open = rig.Element("Open", {1500, 100}, {150, 100})->AddComponent<engine::Button>();
+    auto* close = rig.Element("Close", {1700, 100}, {150, 100})->AddComponent<engine::Button>();
+    auto* panel = drawer->AddComponent<game::MobileButtonsPanel>();
+    panel->CloseY = -200.0f;
+    panel->OpenY = 300.0f;
+    panel->OpenButton = open;
+    panel->CloseButton = close;
+    rig.Step();
+    auto y = [&] { return panel->Panel->anchoredPosition().y; };
+    EXPECT_EQ(y(), -200.0f);
+    EXPECT_TRUE(open->gameObject()->activeSelf());
+    EXPECT_FALSE(close->gameObject()->activeSelf());
+    rig.Touch(0, {1500, 100}, TouchAction::Down);
+    rig.Touch(0, {1500, 100}, TouchAction::Up);
+    EXPECT_TRUE(panel->ButtonsPanelIsOpen());
+    EXPECT_FALSE(open->gameObject()->activeSelf());
+    EXPECT_TRUE(close->gameObject()->activeSelf());
+    rig.Seconds(0.25);
+    EXPECT_GT(y(), -200.0f);
+    EXPECT_LT(y(), 300.0f) << "500 units at 1000 per second take half a second";
+    rig.Seconds(0.3);
+    EXPECT_EQ(y(), 300.0f);
+    rig.Touch(0, {1700, 100}, TouchAction::Down);
+    rig.Touch(0, {1700, 100}, TouchAction::Up);
+    EXPECT_FALSE(panel->ButtonsPanelIsOpen());
+    rig.Seconds(0.6);
+    EXPECT_EQ(y(), -200.0f);
+    EXPECT_TRUE(open->gameObject()->activeSelf());
 }
 
 }  // namespace
