@@ -16,6 +16,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 
+#include <cstdint>
 #include <iterator>
 #include <string_view>
 
@@ -92,6 +93,8 @@ game::TriggerVehicle& AddRiderTargets(GameObject& vehicle, const RiderSeat& seat
     auto* box = volume->AddComponent<engine::BoxCollider>();
     box->SetSize(seat.volumeSize);
     box->SetIsTrigger(true);
+    // Only the player walks into it; roads, walls and other vehicles need not be reported.
+    box->SetExcludeLayers(~(int32_t{1} << game::TriggerVehicle::kPlayerLayer));
     auto* trigger = volume->AddComponent<game::TriggerVehicle>();
     trigger->VehicleController = vehicle.GetComponent<game::CarController>();
     trigger->WhichVehicle = seat.kind;

@@ -464,10 +464,16 @@ void CarControllerInput::ReadRiderPoseKeys() {
 }
 
 bool CarControllerInput::WheelieHeld() const {
+    if (UseBindingsFromInputManager) {
+        return Input::GetButton(WheelieButton);
+    }
     return Input::GetKey(WheelieKey) || Input::GetKey(WheelieGamepadKey);
 }
 
 bool CarControllerInput::WheelieDown() const {
+    if (UseBindingsFromInputManager) {
+        return Input::GetButtonDown(WheelieButton);
+    }
     return Input::GetKeyDown(WheelieKey) || Input::GetKeyDown(WheelieGamepadKey);
 }
 

@@ -21,6 +21,8 @@ struct ControlEntry {
     int hintKeys = 0;
     std::string hintWord;
     HintScope hintScope = HintScope::Riding;
+    // The rebindable actions whose keys these are; empty for the fixed keys.
+    std::vector<std::string> bindings;
 };
 
 enum class ControlColumn { Action, Keyboard, Gamepad };
@@ -42,10 +44,13 @@ public:
 
     // The name a player reads on the keycap: "Left Shift", "Keypad 8", "=", "Esc".
     static std::string KeyLabel(engine::KeyCode key);
-    // The entry's keys joined by " / ".
+    // The keys that do the entry's control now: its listed keys the player still has bound,
+    // then the keys he bound to its actions himself (the listed keys without a world).
+    static std::vector<engine::KeyCode> CurrentKeys(const ControlEntry& entry);
+    // The entry's current keys joined by " / ".
     static std::string KeysText(const ControlEntry& entry);
     // "W throttle  A/D steer  ...": the controls hinted to the rider (or, on
-    // foot, to the walker) in table order.
+    // foot, to the walker) in table order, with the current keys.
     static std::string HintLine(HintScope scope = HintScope::Riding);
     // One line per control under a heading, for a panel that shows the
     // columns side by side.

@@ -6,6 +6,8 @@
 #include "game/vehicle/CarController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -14,14 +16,32 @@
 namespace game {
 
 void RideHud::Start() {
-    ShowHintFor(PlayerCar::Current());
+    ShowCurrentKeys();
+}
+
+void RideHud::ShowCurrentKeys() {
+    const int revision = engine::Input::System().inputMapRevision();
+    // The riding keys while the player drives, the walking keys on foot.
+    const HintScope scope =
+        PlayerCar::Current() != nullptr ? HintScope::Riding : HintScope::OnFoot;
+    if (revision == keysRevision_ && hintScope_ == scope) {
+        return;
+    }
+    keysRevision_ = revision;
+    hintScope_ = scope;
+    if (HintText) {
+        HintText->text = ControlsTable::HintLine(scope);
+    }
+    if (HelpKeysText) {
+        HelpKeysText->text = ControlsTable::ColumnText(ControlColumn::Keyboard);
+    }
 }
 
 void RideHud::Update() {
+    ShowCurrentKeys();
     MakeRoomForThePrompt();
     // Without a car (on foot) the gauge goes and the labels keep what they showed last.
     const CarController* car = PlayerCar::Current();
-    ShowHintFor(car);
     if (engine::GameObject* gauge = WheelieGauge.get()) {
         const bool twoWheeler = dynamic_cast<const BikeController*>(car) != nullptr;
         if (gauge->activeSelf() != twoWheeler) {
@@ -34,14 +54,6 @@ void RideHud::Update() {
     const RideReadout readout = RideReadout::From(*car);
     if (shown_ != readout) {
         Show(readout);
-    }
-}
-
-void RideHud::ShowHintFor(const CarController* car) {
-    const HintScope scope = car != nullptr ? HintScope::Riding : HintScope::OnFoot;
-    if (HintText && hintScope_ != scope) {
-        HintText->text = ControlsTable::HintLine(scope);
-        hintScope_ = scope;
     }
 }
 

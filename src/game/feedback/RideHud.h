@@ -16,8 +16,6 @@ class Text;
 
 namespace game {
 
-class CarController;
-
 // The heads-up text of a ride beside the dashboard: the wheelie gauge (how
 // far the wheelie is to its limit, as a percentage and a bar, shown while the
 // player rides a two-wheeler) and a one-line hint of the main controls (the
@@ -32,6 +30,8 @@ public:
     // The wheelie gauge with its label and zones: shown only on two-wheelers.
     engine::Ref<engine::GameObject> WheelieGauge;
     engine::Ref<engine::Text> HintText;
+    // The help panel's keyboard column; it and the hint follow the player's bindings.
+    engine::Ref<engine::Text> HelpKeysText;
     // The enter/exit key's prompt in the hint bar, shown by the mediator while
     // the key would act; the controls line moves right by `PromptShift`
     // (reference pixels) to make room for it.
@@ -47,9 +47,11 @@ public:
 private:
     void Show(const RideReadout& readout);
     void MakeRoomForThePrompt();
-    void ShowHintFor(const CarController* car);
+    void ShowCurrentKeys();
 
     std::optional<RideReadout> shown_;
+    // The input map revision the key texts were written for.
+    int keysRevision_ = -1;
     // Whose keys the hint line names now; nothing before it was written.
     std::optional<HintScope> hintScope_;
 };
