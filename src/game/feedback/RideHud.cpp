@@ -1,5 +1,6 @@
 #include "game/feedback/RideHud.h"
 
+#include "game/control/PlayerController.h"
 #include "game/feedback/ControlsTable.h"
 #include "game/feedback/PlayerCar.h"
 #include "game/vehicle/BikeController.h"
@@ -21,9 +22,11 @@ void RideHud::Start() {
 
 void RideHud::ShowCurrentKeys() {
     const int revision = engine::Input::System().inputMapRevision();
-    // The riding keys while the player drives, the walking keys on foot.
-    const HintScope scope =
-        PlayerCar::Current() != nullptr ? HintScope::Riding : HintScope::OnFoot;
+    // The riding keys while the player drives, the walking keys on foot (a
+    // player without a car); a screen with no player at all keeps the riding keys.
+    const PlayerController* player = PlayerController::Instance();
+    const bool onFoot = player != nullptr && player->Car() == nullptr;
+    const HintScope scope = onFoot ? HintScope::OnFoot : HintScope::Riding;
     if (revision == keysRevision_ && hintScope_ == scope) {
         return;
     }

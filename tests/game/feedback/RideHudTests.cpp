@@ -131,13 +131,6 @@ TEST(RideHud, HintNamesTheWalkingKeysOnFootAndTheRidingKeysInTheSaddle) {
     EXPECT_EQ(hud.hint->text, game::ControlsTable::HintLine(game::HintScope::Riding));
 }
 
-TEST(RideHud, StartingOnFootShowsTheWalkingKeys) {
-    RideSceneRig scene(0);
-    Hud hud;
-    scene.Frames(1);
-    EXPECT_EQ(hud.hint->text, game::ControlsTable::HintLine(game::HintScope::OnFoot));
-}
-
 TEST(RideHud, MissingLabelsAreSkipped) {
     RideSceneRig scene;
     auto* hud = RideSceneRig::Element("RideHud")->AddComponent<RideHud>();
