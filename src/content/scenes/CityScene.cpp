@@ -3,6 +3,7 @@
 #include "content/city/CityBuilder.h"
 #include "content/city/CityGenerator.h"
 #include "content/city/CityParameters.h"
+#include "content/scenes/CityPolice.h"
 #include "content/scenes/CityTraffic.h"
 #include "content/scenes/PlayerVehicleSetup.h"
 #include "content/scenes/RideRig.h"
@@ -17,6 +18,7 @@
 #include "content/templates/VehicleTemplates.h"
 #include "game/character/Intermediary.h"
 #include "game/shell/StartGameNewScene.h"
+#include "game/vehicle/BikeController.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -123,6 +125,9 @@ void BuildCityScene(bool dusk) {
     AddPopUpLayer(hud);
     TrackOnFoot::Place(motorcycle, start.CreatedPlayer.get());
     BindMediator(start);
+    start.Object = CityPolice::Build(
+        {hud, motorcycle != nullptr ? motorcycle->GetComponent<game::BikeController>() : nullptr,
+         start.CreatedPlayer.get()});
 }
 
 }  // namespace
