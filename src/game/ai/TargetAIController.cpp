@@ -64,9 +64,9 @@ void HideGroup(engine::CanvasGroup* group) {
 }
 
 // A vehicle put down at a place standing still: nothing it carried on moving survives the trip.
-void PlaceAtRest(engine::Transform& root, const engine::Transform& place) {
-    root.SetPositionAndRotation(place.position(), place.rotation());
-    if (auto* body = root.gameObject()->GetComponent<engine::Rigidbody>()) {
+void PlaceAtRest(engine::Transform& vehicle, const engine::Transform& place) {
+    vehicle.SetPositionAndRotation(place.position(), place.rotation());
+    if (auto* body = vehicle.gameObject()->GetComponent<engine::Rigidbody>()) {
         body->SetPosition(place.position());
         body->SetRotation(place.rotation());
         body->SetVelocity(engine::Vectors::zero);
@@ -261,10 +261,10 @@ void TargetAIController::Teleport(float deltaTime) {
                                                                  HospitalPosition[0]->rotation());
     }
     if (BikeController && HospitalPosition[1]) {
-        PlaceAtRest(BikeController->transform().root(), *HospitalPosition[1]);
+        PlaceAtRest(BikeController->transform(), *HospitalPosition[1]);
     }
     if (player && HospitalPosition[2]) {
-        PlaceAtRest(player->root(), *HospitalPosition[2]);
+        PlaceAtRest(*player, *HospitalPosition[2]);
     }
     T += deltaTime;
     if (T < kTeleportSeconds) {

@@ -1,3 +1,4 @@
+#include "content/templates/GroundDetectionTemplate.h"
 #include "content/templates/MotorcycleTemplate.h"
 #include "game/ai/PoliceOffence.h"
 #include "game/ai/TargetAIController.h"
@@ -22,6 +23,7 @@ using engine::Vector3;
 class PoliceRules {
 public:
     PoliceRules() {
+        engine::Object::Instantiate(content::GroundDetectionTemplate());
         engine::GameObject* made = engine::Object::Instantiate(content::MotorcycleTemplate());
         bike = made->GetComponent<game::BikeController>();
         fall = engine::GameObject::Create("Rider")->AddComponent<game::BzRagdoll>();
