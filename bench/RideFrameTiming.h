@@ -18,6 +18,7 @@
 
 #include "content/scenes/SceneList.h"
 
+#include "engine/app/Application.h"
 #include "engine/app/ApplicationOptions.h"
 #include "engine/app/AudioSetup.h"
 #include "engine/app/InputSetup.h"
@@ -73,8 +74,9 @@ inline double NearestRank(const std::vector<double>& sorted, double fraction) {
 }
 
 inline engine::ApplicationOptions RideOptions(const std::filesystem::path& folder, const char* scene,
-                                             const char* ride) {
+                                             const char* ride, bool mobile) {
     engine::ApplicationOptions options;
+    options.mobile = mobile;
     options.scene = scene;
     options.seed = kSeed;
     options.windowWidth = kWidth;
@@ -86,14 +88,16 @@ inline engine::ApplicationOptions RideOptions(const std::filesystem::path& folde
     return options;
 }
 
-// Times the frames of a ride (an input script) through `scene` into the state's counters.
+// Times the frames of a ride (an input script) through `scene` into the state's counters;
+// `mobile` plays it on the simulated phone, with the touch controls.
 inline void TimeRideFrames(benchmark::State& state, const char* scene,
-                           const char* ride = kBendingRide) {
+                           const char* ride = kBendingRide, bool mobile = false) {
     engine::Log::SetConsoleEnabled(false);
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / (std::string("empina-frame-bench-") + scene);
     std::filesystem::create_directories(folder);
-    const engine::ApplicationOptions options = RideOptions(folder, scene, ride);
+    const engine::ApplicationOptions options = RideOptions(folder, scene, ride, mobile);
+    engine::Application::SetCurrentOptions(options);
     engine::Paths::SetDataFolder(options.dataDir);
     engine::Paths::SetPicturesFolder(options.picturesDir);
     engine::Random::InitState(kSeed);

@@ -3,10 +3,12 @@
 // Each scene in turn runs for W minutes of wall-clock time (the software renderer draws some
 // scenes far slower than others) on a fresh random input script, in this one process, until
 // M minutes have passed. The resident
-// memory is sampled every few seconds into OUT_FOLDER/rss.csv; at the end the run
-// compares the peak of the window just after its first sixth with the peak of its
-// last minutes and fails when memory grew by 10 % or more, or when a scene's run
-// failed. scripts/monkey runs it under the sanitizer build in a virtual display.
+// memory is sampled every few seconds into OUT_FOLDER/rss.csv. Scenes differ in size, so
+// growth is read off the median of the samples over the two halves of the run after its
+// first sixth, each as long as a round of all the scenes or longer: the run fails when the
+// second half's median is 10 % or more above the first's, or when a scene's run failed.
+// scripts/monkey runs it under the sanitizer build in a virtual display.
+#include "DriverPin.h"
 #include "MonkeyScript.h"
 
 #include "content/scenes/SceneList.h"
@@ -105,6 +107,9 @@ private:
                 std::chrono::duration<double>(Clock::now() - start).count() / 60.0;
             const RssSample sample{minute, ResidentKib()};
             samples_.push_back(sample);
+            if (!driverPinned_) {
+                driverPinned_ = monkey::PinLoadedGraphicsDriver();
+            }
             csv_ << fmt::format("{:.3f},{},{}\n", sample.minute, sample.kib, scene_) << std::flush;
             wake_.wait_for(lock, std::chrono::seconds(5), [this] { return stopping_; });
         }
@@ -115,18 +120,24 @@ private:
     std::condition_variable wake_;
     bool stopping_ = false;
     std::string scene_ = "-";
+    bool driverPinned_ = false;
     std::vector<RssSample> samples_;
     std::thread thread_;
 };
 
-long PeakBetween(const std::vector<RssSample>& samples, double from, double to) {
-    long peak = 0;
+long MedianBetween(const std::vector<RssSample>& samples, double from, double to) {
+    std::vector<long> window;
     for (const RssSample& sample : samples) {
         if (sample.minute >= from && sample.minute < to) {
-            peak = std::max(peak, sample.kib);
+            window.push_back(sample.kib);
         }
     }
-    return peak;
+    if (window.empty()) {
+        return 0;
+    }
+    std::nth_element(window.begin(), window.begin() + static_cast<std::ptrdiff_t>(window.size() / 2),
+                     window.end());
+    return window[window.size() / 2];
 }
 
 std::vector<std::string> SceneNames() {
@@ -226,13 +237,16 @@ int main(int argc, char** argv) {
     watchdog.join();
 
     const double sixth = options.minutes / 6.0;
-    const double window = options.minutes / 12.0;
-    const long early = PeakBetween(samples, sixth, sixth + window);
-    const long late = PeakBetween(samples, options.minutes - window, options.minutes + 1.0);
+    const double middle = (sixth + options.minutes) / 2.0;
+    const long early = MedianBetween(samples, sixth, middle);
+    const long late = MedianBetween(samples, middle, options.minutes + 1.0);
     const double growth = early > 0 ? double(late - early) / double(early) : 0.0;
+    const double round = options.sceneMinutes * static_cast<double>(scenes.size());
     fmt::print(
-        "monkey: {} scene runs, {} failed; resident memory peak {} KiB at minute {:.1f}, "
-        "{} KiB at the end: {:+.1f} %\n",
-        runs, failures, early, sixth, late, growth * 100.0);
+        "monkey: {} scene runs, {} failed; median resident memory {} KiB over minutes "
+        "{:.1f}-{:.1f}, {} KiB over minutes {:.1f}-{:.1f}: {:+.1f} % (a round of the scenes "
+        "takes {:.0f} minutes{})\n",
+        runs, failures, early, sixth, middle, late, middle, options.minutes, growth * 100.0, round,
+        middle - sixth < round ? "; a half is shorter than a round, so the scene mix differs" : "");
     return failures == 0 && growth < 0.10 ? 0 : 1;
 }

@@ -114,9 +114,8 @@ void BuildCityScene(bool dusk) {
         nameOf(motorcycle));
     CreateGameController(player);
     if (dusk) {
-        for (engine::GameObject* vehicle : {car, motorcycle, bicycle}) {
-            VehicleLamps::SwitchOnHeadlights(vehicle);
-        }
+        // The parked vehicles stay dark: each beam costs the picture a light.
+        VehicleLamps::SwitchOnHeadlights(player);
     }
     engine::TrafficSystem* traffic =
         CityTraffic::Build(*layout, player != nullptr ? &player->transform() : nullptr);

@@ -2,6 +2,7 @@
 
 #include "content/scenes/TrackRiderHead.h"
 #include "content/templates/DashboardPanel.h"
+#include "content/templates/MobileControlsTemplate.h"
 #include "content/templates/RideHudTemplate.h"
 #include "content/templates/VehicleCameraRigTemplate.h"
 #include "game/camera/CameraController.h"
@@ -27,6 +28,8 @@ engine::GameObject* RideRig::Build() {
     }
     engine::GameObject* hud = engine::Object::Instantiate(RideHudTemplate());
     game::CarStateUI* dashboard = DashboardPanel::Build(*hud);
+    MakeRoomForTouchControls(*hud);
+    engine::Object::Instantiate(MobileControlsTemplate());
     if (player != nullptr) {
         player->InitializeObjects.emplace_back(dashboard);
     }

@@ -200,9 +200,8 @@ void BuildTrack(bool dusk) {
     CreateGameController(player);
     BuildSun(dusk);
     if (dusk) {
-        for (GameObject* vehicle : {car, motorcycle, bicycle}) {
-            VehicleLamps::SwitchOnHeadlights(vehicle);
-        }
+        // The parked vehicles stay dark: each beam costs the picture a light.
+        VehicleLamps::SwitchOnHeadlights(player);
     }
     RideRig::Build();
     TrackOnFoot::Place(player);

@@ -11,7 +11,7 @@ namespace content {
 // dirt and gravel, two ramps and a low wall. The player rides the motorcycle, or the vehicle
 // --vehicle names, from the foot of the straight, facing along it (+z).
 void BuildTestTrackScene(engine::Scene& scene);
-// The same at dusk, every vehicle's headlights on.
+// The same at dusk, the player's headlights on.
 void BuildDuskTestTrackScene(engine::Scene& scene);
 
 }  // namespace content

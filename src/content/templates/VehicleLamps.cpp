@@ -128,7 +128,7 @@ void VehicleLamps::FitMotorcycle(GameObject& root) {
         const Vector3 centre = CentreOf(*head);
         game::LightObject* lamp = HardLamp(*head, CarLightType::Main, palette::kHeadlamp);
         lamp->LightGO =
-            AddLight(*head, "Beam", centre + Vector3(0, 0, 0.06f), Beam(60.0f, 40.0f, 60.0f));
+            AddLight(*head, "Beam", centre + Vector3(0, 0, 0.06f), Beam(60.0f, 25.0f, 60.0f));
         GameObject& handlebar = *head->transform().parent()->gameObject();
         Indicator(handlebar, "IndicatorFrontLeft", centre + Vector3(-0.16f, 0.03f, -0.05f),
                   {0.05f, 0.03f, 0.04f}, CarLightType::TurnLeft);
@@ -159,7 +159,7 @@ void VehicleLamps::FitBicycle(GameObject& root) {
         CastNoShadow(*front);
         game::LightObject* lamp = HardLamp(*front, CarLightType::Main, palette::kHeadlamp);
         lamp->LightGO =
-            AddLight(*front, "Beam", at + Vector3(0, 0, 0.03f), Beam(18.0f, 20.0f, 45.0f));
+            AddLight(*front, "Beam", at + Vector3(0, 0, 0.03f), Beam(18.0f, 15.0f, 45.0f));
     }
     for (GameObject* wheel : PartsNamed(root, "RearWheelModel")) {
         GameObject& model = *wheel->transform().parent()->gameObject();
@@ -186,7 +186,7 @@ void VehicleLamps::FitCar(GameObject& root) {
         // One beam from between the lamps lights the road for both.
         if (i == 0) {
             lamp->LightGO =
-                AddLight(head, "Beam", between + Vector3(0, 0, 0.1f), Beam(90.0f, 50.0f, 70.0f));
+                AddLight(head, "Beam", between + Vector3(0, 0, 0.1f), Beam(90.0f, 30.0f, 70.0f));
         }
         const float side = centre.x < 0.0f ? -1.0f : 1.0f;
         Indicator(*head.transform().parent()->gameObject(),

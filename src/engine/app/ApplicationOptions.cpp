@@ -132,6 +132,9 @@ ParsedOptions ParseApplicationOptions(int argc, const char* const* argv, std::os
                  "Start standing beside the vehicle instead of riding it");
     cli.add_flag("--mobile", options.mobile,
                  "Simulate a phone: mouse and touches are touches, I/J/K/L tilt the device");
+    cli.add_option("--control-scheme", options.controlScheme,
+                   "Touch steering: 0 joystick, 1 stick, 2 buttons, 3 tilt, 4 wheel (kept)")
+        ->check(CLI::Range(0, 4));
     cli.add_option("--lang", options.language, "Interface language")
         ->check(CLI::IsMember({"pt-BR", "en-US", "es-ES"}));
     cli.add_flag("--offline", options.offline, "Act as if the network could not be reached");

@@ -39,6 +39,8 @@ struct ApplicationOptions {
     bool startOnFoot = false;
     // Simulates a phone: the mouse and SDL touches become touches, keys tilt the accelerometer.
     bool mobile = false;
+    // The touch steering scheme to store and use (0-4); unset keeps the stored one.
+    std::optional<int> controlScheme;
     // The interface language to start in ("pt-BR", "en-US" or "es-ES"); empty keeps the saved one.
     std::string language;
     // The network counts as unreachable, to play what a phone without a connection does.

@@ -387,7 +387,13 @@ void InteractionVehicle::SetDoor(bool open) const {
 }
 
 void InteractionVehicle::Porta(const std::string& argument) {
-    SetDoor(argument == "1");
+    // The door opens only for getting in or out: a rider seated at once
+    // (a scene that starts riding) still plays the enter clip afterwards.
+    const bool open = argument == "1";
+    if (open && !Gliding()) {
+        return;
+    }
+    SetDoor(open);
 }
 
 void InteractionVehicle::LevantarBike(const std::string&) {

@@ -397,7 +397,8 @@ void CarControllerInput::ReadSceneKeys() {
 }
 
 bool CarControllerInput::OnScreenControlsOwnInput() const {
-    return Input::IsMobilePlatform() && (Input::touchCount() > 0 || Input::GetMouseButton(0));
+    return Input::IsMobilePlatform() &&
+           (OnScreenPanel || Input::touchCount() > 0 || Input::GetMouseButton(0));
 }
 
 void CarControllerInput::ReadInputManager() {

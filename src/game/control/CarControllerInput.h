@@ -84,6 +84,9 @@ public:
     std::string DpadY = "DpadY";
 
     float TargetHorizontal = 0.0f;
+    // Set while the phone's touch panel drives this input: the keys and the
+    // input map are then not read, so they cannot undo what the panel set.
+    bool OnScreenPanel = false;
     // The lights of the bound car, taken when bound.
     engine::Ref<game::CarLighting> CarLighting;
     engine::Event<> OnChangeViewAction;

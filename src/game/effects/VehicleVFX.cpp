@@ -265,7 +265,7 @@ void VehicleVFX::CollisionStay(VehicleController&, const engine::Collision& coll
 void VehicleVFX::PlayCollisionParticles(VehicleController&, const engine::Collision& collision) {
     const float now = engine::Time::time();
     if (!vehicle_ || !vehicle_->VehicleIsVisible() || collision.contacts.empty() ||
-        now - LastCollisionTime < MinTimeBetweenCollisions) {
+        now - LastCollisionTime < MinTimeBetweenCollisions || TouchesGroundBelow(collision)) {
         return;
     }
     LastCollisionTime = now;
@@ -286,6 +286,17 @@ void VehicleVFX::PlayCollisionParticles(VehicleController&, const engine::Collis
             engine::FromToRotation(engine::Vectors::forward, contact.normal));
         effect->Play(true);
     }
+}
+
+bool VehicleVFX::TouchesGroundBelow(const engine::Collision& collision) const {
+    const engine::Vector3 up = vehicle_->transform().up();
+    if (engine::Dot(up, engine::Vectors::up) < kUprightCosine) {
+        return false;
+    }
+    return std::all_of(collision.contacts.begin(), collision.contacts.end(),
+                       [&](const engine::ContactPoint& contact) {
+                           return std::abs(engine::Dot(contact.normal, up)) >= kUprightCosine;
+                       });
 }
 
 engine::ParticleSystem* VehicleVFX::GetParticlesForCollision(int layer,

@@ -42,6 +42,11 @@ public:
     // particles feel no air, so a puff given all of it would ride along
     // under the vehicle instead of staying behind.
     static constexpr float kInheritedBodyVelocity = 0.25f;
+    // An upright vehicle (its up within about 45 degrees of the world's) that
+    // touches only what lies under it, face on, throws no sparks: that is its
+    // own undertray or wheel guards on the road in a hard drift or landing,
+    // not a hit.
+    static constexpr float kUprightCosine = 0.7f;
 
     // Seconds between two collision effects at least.
     float MinTimeBetweenCollisions = 0.1f;
@@ -92,6 +97,7 @@ private:
     };
 
     void EmitTyreParticles(Wheel& wheel, bool slip, float random);
+    bool TouchesGroundBelow(const engine::Collision& collision) const;
     engine::TrailRenderer* MakeTrail();
     engine::TrailRenderer* TakeLongestFaded();
     engine::Sequence WaitVisibleTrail(engine::Ref<engine::TrailRenderer> trail);

@@ -1,6 +1,7 @@
 #include "game/feedback/ControlsTable.h"
 
 #include "game/control/CarControllerInput.h"
+#include "game/control/touch/MobileControls.h"
 
 #include <fmt/format.h>
 
@@ -49,6 +50,7 @@ std::vector<ControlEntry> MakeEntries() {
         Hinted("pause", {ControlsTable::kPauseKey}, "Start", 1, "pause"),
         Hinted("this help", {ControlsTable::kHelpKey}, "—", 1, "help"),
         Plain("telemetry graphs", {ControlsTable::kTelemetryKey}, "—"),
+        Plain("next touch steering scheme (--mobile)", {MobileControls::kNextSchemeKey}, "—"),
         // On foot (the mouse looks; C changes the view there too).
         Plain("on foot: walk", {KeyCode::W, KeyCode::A, KeyCode::S, KeyCode::D}, "left stick"),
         Plain("on foot: jump, climb at a ledge", {KeyCode::Space}, "A (south)"),

@@ -21,16 +21,16 @@ void RideHud::Start() {
 
 void RideHud::Update() {
     MakeRoomForThePrompt();
-    // Without a car the labels keep what they showed last.
+    // Without a car (on foot) the gauge goes and the labels keep what they showed last.
     const CarController* car = PlayerCar::Current();
-    if (car == nullptr) {
-        return;
-    }
     if (engine::GameObject* gauge = WheelieGauge.get()) {
         const bool twoWheeler = dynamic_cast<const BikeController*>(car) != nullptr;
         if (gauge->activeSelf() != twoWheeler) {
             gauge->SetActive(twoWheeler);
         }
+    }
+    if (car == nullptr) {
+        return;
     }
     const RideReadout readout = RideReadout::From(*car);
     if (shown_ != readout) {

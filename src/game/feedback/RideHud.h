@@ -16,8 +16,8 @@ class Text;
 namespace game {
 
 // The heads-up text of a ride beside the dashboard: the wheelie gauge (how
-// far the wheelie is to its limit, as a percentage and a bar, shown on
-// two-wheelers only) and a one-line hint of the main controls. It reads
+// far the wheelie is to its limit, as a percentage and a bar, shown while the
+// player rides a two-wheeler) and a one-line hint of the main controls. It reads
 // whichever car the player drives now and touches its labels only when what
 // they show changes, so unchanged text is not laid out again.
 class RideHud : public engine::Behaviour {

@@ -1,5 +1,7 @@
 #include "RiderTrack.h"
 
+#include "content/templates/CarTemplate.h"
+
 #include "game/character/InteractionVehicle.h"
 #include "game/character/Intermediary.h"
 #include "game/character/IKPerson.h"
@@ -197,6 +199,25 @@ TEST(Rider, TheTrackStartsSeatedOnTheMotorcycle) {
     track.Run(2.0);
     track.Hold(KeyCode::W, false);
     EXPECT_GT(track.motorcycle->CurrentSpeed(), 3.0f) << "and rides away";
+}
+
+// Started seated, the rider is on the seat from the first frames and the
+// car's door stays shut.
+TEST(Rider, StartedInTheCarTheDriverSitsBehindAShutDoor) {
+    RiderTrack track(false, content::CarTemplate().name());
+    ASSERT_NE(track.car, nullptr);
+    const game::Porta* door = track.car->GetComponentInChildren<game::Porta>();
+    ASSERT_NE(door, nullptr);
+    float widest = 0.0f;
+    track.RunUntil([&] {
+        widest = std::max(widest, door->Opening());
+        return false;
+    }, 2.0);
+    EXPECT_TRUE(track.Riding());
+    EXPECT_EQ(track.mediator->VehicleController.get(), track.car);
+    EXPECT_EQ(track.State(), "Car");
+    EXPECT_LT(widest, 0.05f) << "the door never opened";
+    ExpectLimbsOnTargets(track, "car");
 }
 
 TEST(Rider, ASecondPressDuringTheGlideIsRefused) {

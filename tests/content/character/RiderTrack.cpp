@@ -30,9 +30,10 @@ constexpr engine::KeyCode kKeys[] = {engine::KeyCode::W, engine::KeyCode::S,
 
 }  // namespace
 
-RiderTrack::RiderTrack(bool onFoot) {
+RiderTrack::RiderTrack(bool onFoot, const std::string& vehicle) {
     engine::ApplicationOptions options;
     options.startOnFoot = onFoot;
+    options.vehicle = vehicle;
     engine::Application::SetCurrentOptions(options);
     content::RegisterScenes();
     world.runtime().LoadFirstScene(engine::SceneManager::IndexOf("test-track"));

@@ -29,7 +29,8 @@ class RiderTrack {
 public:
     static constexpr double kFrame = 1.0 / 60.0;
 
-    explicit RiderTrack(bool onFoot);
+    // On the motorcycle unless `vehicle` names another of the track's vehicles.
+    explicit RiderTrack(bool onFoot, const std::string& vehicle = {});
     ~RiderTrack();
 
     void Hold(engine::KeyCode key, bool held);

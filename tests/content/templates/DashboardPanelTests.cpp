@@ -109,6 +109,22 @@ TEST(DashboardPanel, TheEnterPromptSharesTheHintBarAndNoPanelCoversAnother) {
     EXPECT_NEAR(centred.x + centred.width * 0.5f, barRect.x + barRect.width * 0.5f, 1.0f);
 }
 
+// The wheelie gauge belongs to riding a two-wheeler: it goes while the
+// player is on foot and comes back when he gets on again.
+TEST(DashboardPanel, OnFootTheWheelieGaugeGoes) {
+    RiderTrack track(false);
+    track.Run(1.5);
+    engine::GameObject* gauge = HudPart("Readout/Wheelie");
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_TRUE(gauge->activeInHierarchy()) << "seated";
+    ASSERT_GT(track.EnterOrLeave(), 0.0);
+    track.Run(0.2);
+    EXPECT_FALSE(gauge->activeInHierarchy()) << "on foot";
+    ASSERT_GT(track.EnterOrLeave(), 0.0);
+    track.Run(0.2);
+    EXPECT_TRUE(gauge->activeInHierarchy()) << "seated again";
+}
+
 // The widest things the dashboard shows stay on one line in their labels.
 TEST(DashboardPanel, TheDashboardLabelsFitTheirWidestValues) {
     RiderTrack track(false);

@@ -172,13 +172,14 @@ TEST(VehicleLamps, TheCarsReverseLampsComeOnWhenItBacksUp) {
     EXPECT_TRUE(AllOn(lights.ReverseLights, false));
 }
 
-TEST(VehicleLamps, TheDuskTrackStartsWithEveryHeadlightOnUnderALowSun) {
+TEST(VehicleLamps, TheDuskTrackStartsWithThePlayersHeadlightOnUnderALowSun) {
     MotorcycleTrack track(false, "motorcycle", "test-track-dusk");
     for (game::CarController* vehicle : engine::Object::FindObjectsOfType<game::CarController>()) {
         const auto* lighting = vehicle->GetComponent<CarLighting>();
         ASSERT_NE(lighting, nullptr);
-        EXPECT_TRUE(lighting->MainLightsIsOn) << vehicle->gameObject()->name();
-        EXPECT_TRUE(AllOn(lighting->MainLights, true)) << vehicle->gameObject()->name();
+        const bool player = vehicle == track.player;
+        EXPECT_EQ(lighting->MainLightsIsOn, player) << vehicle->gameObject()->name();
+        EXPECT_TRUE(AllOn(lighting->MainLights, player)) << vehicle->gameObject()->name();
     }
     const engine::Light* sun = engine::RenderWorld::Get().sun();
     ASSERT_NE(sun, nullptr);

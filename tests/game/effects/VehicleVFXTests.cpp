@@ -147,6 +147,28 @@ TEST(VehicleVFX, TwoHitsCloserThanATenthOfASecondPlayOneEffect) {
     EXPECT_EQ(sparks->particleCount(), 10) << "0.12 s after the first";
 }
 
+TEST(VehicleVFX, AnUprightVehicleTouchingTheRoadUnderItThrowsNoSparks) {
+    VehicleTestRig rig;
+    game::CarController* car = rig.AddCar();
+    WatchFromBehind(*car->gameObject());
+    auto* effects = AttachEffects<game::VehicleVFX>(*car->gameObject());
+    rig.Seconds(0.6f);
+    engine::ParticleSystem* sparks = effects->DefaultCollisionParticles.get();
+    const Vector3 under = car->transform().position() + Vector3(0, 0.05f, 1.0f);
+    for (const Vector3 normal : {Vector3(0, 1, 0), Vector3(0, -1, 0), Vector3(0.3f, 0.95f, 0)}) {
+        engine::Collision road = WallHit(under, {0, -6, -20});
+        road.contacts.front().normal = engine::Normalized(normal);
+        car->CollisionAction.Invoke(*car, road);
+        EXPECT_EQ(sparks->particleCount(), 0) << normal.x << " " << normal.y;
+    }
+    // Anything met from the side still sparks.
+    engine::Collision wall = WallHit(under, {0, -6, -20});
+    wall.contacts.push_back(wall.contacts.front());
+    wall.contacts.back().normal = {0, 0, -1};
+    car->CollisionAction.Invoke(*car, wall);
+    EXPECT_EQ(sparks->particleCount(), 5);
+}
+
 TEST(VehicleVFX, ScrapingAStaticWallThrowsSparksFromOneMetrePerSecond) {
     for (const auto& [speed, sparks] :
          std::vector<std::pair<float, bool>>{{0.9f, false}, {1.1f, true}, {3.0f, true}}) {
