@@ -235,4 +235,16 @@ GameObject* CityPolice::Build(const CityPoliceParts& parts) {
     return group;
 }
 
+void CityPolice::WaitBehindThePlayer(float metres) {
+    auto* judge = engine::Object::FindObjectOfType<game::TargetAIController>(true);
+    if (judge == nullptr || !judge->player || !judge->BikeController) {
+        engine::Log::Error("City: no police to place behind the player");
+        return;
+    }
+    const engine::Transform& ahead = judge->BikeController->transform();
+    const Vector3 behind = ahead.position() - ahead.forward() * metres;
+    judge->player->SetPositionAndRotation({behind.x, ahead.position().y, behind.z},
+                                          ahead.rotation());
+}
+
 }  // namespace content

@@ -28,6 +28,9 @@ public:
 
     // Null (logged) when the city lacks the police station, the patrol goal or the crossings.
     static engine::GameObject* Build(const CityPoliceParts& parts);
+    // Moves the police motorcycle to stand `metres` behind the player's motorcycle, facing
+    // the same way, as if it had been following (for a quick look at a chase).
+    static void WaitBehindThePlayer(float metres);
 };
 
 }  // namespace content

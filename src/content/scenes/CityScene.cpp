@@ -38,6 +38,8 @@ constexpr float kCarLift = 0.6f;
 constexpr float kTwoWheelerLift = 0.45f;
 // The bicycle leans on the parking row beside the motorcycle.
 constexpr float kBicycleBeside = 2.5f;
+// Metres behind the player the police wait in the police test scene.
+constexpr float kPoliceTestDistance = 25.0f;
 
 engine::GameObject* SpawnAt(const engine::Template& source, const CityLayout& layout,
                             const char* point, float lift, engine::Vector3 shift = {}) {
@@ -137,6 +139,11 @@ void BuildDayCityScene(engine::Scene&) {
 
 void BuildDuskCityScene(engine::Scene&) {
     BuildCityScene(true);
+}
+
+void BuildPoliceTestScene(engine::Scene&) {
+    BuildCityScene(true);
+    CityPolice::WaitBehindThePlayer(kPoliceTestDistance);
 }
 
 }  // namespace content
