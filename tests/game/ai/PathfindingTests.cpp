@@ -82,7 +82,9 @@ TEST(Pathfinding, FollowsThePathAtItsSpeedWithoutOvershooting) {
         << "the corner is reached and dropped";
     world.StepSeconds(5.0);
     EXPECT_TRUE(follower->currentPath.empty());
-    EXPECT_LT(engine::Distance(object->transform().position(), Vector3(0, 0, 8)), 0.01f);
+    EXPECT_LT(engine::Distance(object->transform().position(), Vector3(0, 0, 8)),
+              game::Pathfinding::kReached)
+        << "the last point is dropped once within reach";
 }
 
 }  // namespace
