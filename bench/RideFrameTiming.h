@@ -14,7 +14,10 @@
 //   fps        1 / median,
 //   cpu_ms     process CPU time per frame over all threads (the renderer's
 //              worker threads included): the work, however busy the machine,
-//   main_ms    CPU time per frame of the main thread alone.
+//   main_ms    CPU time per frame of the main thread alone,
+//   draws      draw calls per frame and
+//   triangles  triangles submitted per frame, shadow maps included: the main
+//              thread's share of the software renderer's work grows with both.
 
 #include "content/scenes/SceneList.h"
 
@@ -27,6 +30,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/store/Paths.h"
 
@@ -116,6 +120,8 @@ inline void TimeRideFrames(benchmark::State& state, const char* scene,
     std::vector<double> frameSeconds;
     double cpuSeconds = 0.0;
     double mainSeconds = 0.0;
+    double drawCalls = 0.0;
+    double triangles = 0.0;
     {
         engine::Runtime runtime;
         window.Attach(runtime);
@@ -143,6 +149,9 @@ inline void TimeRideFrames(benchmark::State& state, const char* scene,
             window.Present();
             frameSeconds.push_back(
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            const engine::RenderDevice& device = *engine::RenderWorld::Get().device();
+            drawCalls += device.drawCallsLastFrame();
+            triangles += static_cast<double>(device.trianglesLastFrame());
         }
         cpuSeconds = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart;
         mainSeconds = CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - mainStart;
@@ -157,6 +166,8 @@ inline void TimeRideFrames(benchmark::State& state, const char* scene,
     state.counters["fps"] = 1.0 / median;
     state.counters["cpu_ms"] = cpuSeconds * 1000.0 / static_cast<double>(frameSeconds.size());
     state.counters["main_ms"] = mainSeconds * 1000.0 / static_cast<double>(frameSeconds.size());
+    state.counters["draws"] = drawCalls / static_cast<double>(frameSeconds.size());
+    state.counters["triangles"] = triangles / static_cast<double>(frameSeconds.size());
 }
 
 }  // namespace ride_frame

@@ -1,6 +1,7 @@
 #include "content/art/HumanoidFigure.h"
 
 #include "content/art/ArtMaterials.h"
+#include "content/art/DetailLevels.h"
 #include "content/art/ProceduralMeshes.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonLayout.h"
@@ -188,8 +189,9 @@ void AddShape(const Shape& shape, const engine::SkeletonLayout& layout, float sc
             piece->transform().SetLocalPosition(shape.offset * scale);
             break;
     }
-    piece->AddComponent<engine::MeshRenderer>(std::move(mesh),
-                                              palette[static_cast<int>(shape.part)]);
+    auto* renderer = piece->AddComponent<engine::MeshRenderer>(
+        mesh, palette[static_cast<int>(shape.part)]);
+    renderer->SetShadowMesh(detail_levels::CoarseCopy(*mesh, detail_levels::kShadowCell));
 }
 
 void AddSlots(const engine::Skeleton& skeleton, float scale) {

@@ -1,5 +1,6 @@
 #include "content/art/ModelBuilder.h"
 
+#include "content/art/DetailLevels.h"
 #include "content/art/ProceduralMeshes.h"
 #include "content/art/VertexOcclusion.h"
 
@@ -8,7 +9,7 @@
 #include "engine/math/Color.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/LodMeshRenderer.h"
 
 #include <algorithm>
 
@@ -136,8 +137,16 @@ engine::GameObject* ModelBuilder::Attach(engine::GameObject& parent, const char*
     const engine::Transform& space = model.transform();
     object->transform().SetPositionAndRotation(space.TransformPoint(frame_.position),
                                                space.rotation() * frame_.rotation);
-    auto* renderer = object->AddComponent<engine::MeshRenderer>();
-    renderer->SetSharedMesh(Build(occlusion));
+    auto* renderer = object->AddComponent<engine::LodMeshRenderer>();
+    std::shared_ptr<engine::Mesh> mesh = Build(occlusion);
+    renderer->SetShadowMesh(detail_levels::CoarseCopy(*mesh, detail_levels::kShadowCell));
+    if (triangleCount() >= detail_levels::kSmallestFarPart) {
+        if (auto far = detail_levels::CoarseCopy(*mesh, detail_levels::kFarCell)) {
+            renderer->SetFarMesh(std::move(far));
+            renderer->farDistance = detail_levels::kFarDistance;
+        }
+    }
+    renderer->SetSharedMesh(std::move(mesh));
     renderer->SetSharedMaterials(materials_);
     return object;
 }

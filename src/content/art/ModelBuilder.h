@@ -66,7 +66,8 @@ public:
     const std::vector<std::shared_ptr<engine::Material>>& materials() const { return materials_; }
 
     // A new child of `parent` drawing the built part, placed at the part's
-    // frame in `model`'s space (the parent itself unless given).
+    // frame in `model`'s space (the parent itself unless given), with coarser
+    // copies for the shadow map and from afar (see DetailLevels.h).
     engine::GameObject* Attach(engine::GameObject& parent, const char* name,
                                const engine::GameObject& model, const Occlusion& occlusion) const;
     engine::GameObject* Attach(engine::GameObject& parent, const char* name) const {

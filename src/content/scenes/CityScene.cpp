@@ -3,6 +3,7 @@
 #include "content/city/CityBuilder.h"
 #include "content/city/CityGenerator.h"
 #include "content/city/CityParameters.h"
+#include "content/scenes/CityGameSetup.h"
 #include "content/scenes/CityPolice.h"
 #include "content/scenes/CityTraffic.h"
 #include "content/scenes/PlayerVehicleSetup.h"
@@ -17,6 +18,7 @@
 #include "content/templates/VehicleLamps.h"
 #include "content/templates/VehicleTemplates.h"
 #include "game/character/Intermediary.h"
+#include "game/feedback/CarStateUI.h"
 #include "game/shell/StartGameNewScene.h"
 #include "game/vehicle/BikeController.h"
 
@@ -126,6 +128,9 @@ void BuildCityScene(bool dusk) {
     AddPopUpLayer(hud);
     TrackOnFoot::Place(motorcycle, start.CreatedPlayer.get());
     BindMediator(start);
+    auto* dashboard = engine::Object::FindObjectOfType<game::CarStateUI>(true);
+    CityGameSetup::Build(*hud, dashboard != nullptr ? dashboard->gameObject() : nullptr,
+                         start.Intermediary.get());
     start.Object = CityPolice::Build(
         {hud, motorcycle != nullptr ? motorcycle->GetComponent<game::BikeController>() : nullptr,
          start.CreatedPlayer.get()});

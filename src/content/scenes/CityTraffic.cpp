@@ -168,6 +168,8 @@ engine::TrafficSystem* CityTraffic::Build(const CityLayout& layout, engine::Tran
     TrafficCarSource source(paths, tuning);
     traffic->Populate(source, poolSize);
     traffic->SetTargetDensity(density);
+    // The streets are full when the scene opens, not only once traffic drives into view.
+    traffic->SeedOnNextRound();
     return traffic;
 }
 

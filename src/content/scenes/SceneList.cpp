@@ -4,7 +4,7 @@
 #include "content/scenes/AnimTestScene.h"
 #include "content/scenes/CameraTestScene.h"
 #include "content/scenes/CityScene.h"
-#include "content/scenes/GaragePlaceholderScene.h"
+#include "content/scenes/GarageMenuScene.h"
 #include "content/scenes/RenderTestScene.h"
 #include "content/scenes/ShellTestScene.h"
 #include "content/scenes/StartScene.h"
@@ -20,7 +20,7 @@ namespace content {
 
 void RegisterScenes() {
     engine::SceneManager::RegisterScene(0, "start", BuildStartScene);
-    engine::SceneManager::RegisterScene(1, "garage", BuildGaragePlaceholderScene);
+    engine::SceneManager::RegisterScene(1, "garage", BuildGarageMenuScene);
     engine::SceneManager::RegisterScene(2, "city", BuildDayCityScene);
     engine::SceneManager::RegisterScene(3, "city-dusk", BuildDuskCityScene);
     engine::SceneManager::RegisterScene(90, "render-test", BuildRenderTestScene);

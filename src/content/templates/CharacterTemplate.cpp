@@ -1,6 +1,11 @@
 #include "content/templates/CharacterTemplate.h"
 
+#include "content/art/ArtMaterials.h"
 #include "content/art/HumanoidFigure.h"
+#include "content/art/ProceduralMeshes.h"
+#include "content/templates/TemplateParts.h"
+#include "content/templates/TemplateSounds.h"
+#include "game/camera/RiderPose.h"
 #include "game/character/BzRagdoll.h"
 #include "game/character/CharacterKeys.h"
 #include "game/character/Crouch.h"
@@ -8,6 +13,7 @@
 #include "game/character/IKPerson.h"
 #include "game/character/InteractionVehicle.h"
 #include "game/character/PhysicsGroundRaycaster.h"
+#include "game/character/RiderKeys.h"
 #include "game/character/Play.h"
 #include "game/character/ThirdPersonController.h"
 #include "game/character/VelmoInputs.h"
@@ -15,6 +21,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/BipedIK.h"
 #include "engine/anim/FootIK.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
@@ -153,6 +160,21 @@ void AddCrouch(GameObject& root, engine::CharacterController& capsule) {
     crouch->Erick = &capsule;
 }
 
+// A full-face helmet on the head's slot, worn or not as the helmet button says.
+void AddHelmet(game::IKPerson& person, const engine::Skeleton& bones) {
+    Transform* slot = HumanoidFigure::Slot(bones, HumanoidSlot::Helmet);
+    if (slot == nullptr) {
+        return;
+    }
+    GameObject* helmet = GameObject::Create("Helmet");
+    helmet->transform().SetParent(slot, false);
+    Shape(*helmet, "Shell", {0.0f, 0.01f, -0.005f}, ProceduralMeshes::Sphere(0.145f, 20, 14),
+          ArtMaterials::Painted({0.85f, 0.12f, 0.1f, 1.0f}));
+    Shape(*helmet, "Visor", {0.0f, 0.0f, 0.1f}, ProceduralMeshes::BevelledBox({0.2f, 0.08f, 0.07f}, 0.02f),
+          ArtMaterials::Glass());
+    person.ObjCapacete = &helmet->transform();
+}
+
 GameObject* BuildCharacter(const HumanoidLook& look) {
     if (engine::LayerMask::LayerToName(kPlayerLayer).empty()) {
         engine::LayerMask::SetLayerName(kPlayerLayer, "Player");
@@ -169,11 +191,15 @@ GameObject* BuildCharacter(const HumanoidLook& look) {
     auto* person = root->AddComponent<game::IKPerson>();
     person->Box = animator;
     AddIK(*root, *person, *bones.GetBoneTransform(HumanBone::Hips));
-    root->AddComponent<game::BzRagdoll>();
+    AddHelmet(*person, bones);
+    root->AddComponent<game::BzRagdoll>()->AudioSource =
+        TemplateSounds::AddSource(*root, Sound::Fall);
     game::ThirdPersonController& walker = AddLocomotion(*root);
     AddCrouch(*root, capsule);
     AddFirstPersonBody(*root);
     root->AddComponent<game::InteractionVehicle>();
+    root->AddComponent<game::RiderPose>();
+    root->AddComponent<game::RiderKeys>();
     auto* record = root->AddComponent<game::Play>();
     FillRecord(*record, *root, bones);
     walker.OrvikCameraTarget = record->PlayerRoot;

@@ -29,10 +29,11 @@ game::LoadingScreen* LoadingOverlay::Build(const UiBuilder& ui, engine::GameObje
     translator.AddText(ui.Label("Title", overlay, {.offset = {0, -220}, .size = {1200, 110}}, "",
                                 72, engine::TextAnchor::MiddleCenter),
                        "loading.title");
-    translator.AddText(ui.Label("Hint", overlay, {.offset = {0, -330}, .size = {1400, 80}}, "",
-                                40, engine::TextAnchor::MiddleCenter),
+    translator.AddText(ui.Label("Hint", overlay, {.offset = {0, -330}, .size = {1400, 80}}, "", 40,
+                                engine::TextAnchor::MiddleCenter),
                        "loading.hint");
-    engine::Image* badge = ui.Panel("Pulse", overlay, {.offset = {0, 80}, .size = {150, 150}}, kBadge);
+    engine::Image* badge =
+        ui.Panel("Pulse", overlay, {.offset = {0, 80}, .size = {150, 150}}, kBadge);
     screen->rectTransform = badge->rectTransform();
     screen->Loading = group;
     overlay->SetActive(false);

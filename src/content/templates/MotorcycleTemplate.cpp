@@ -1,17 +1,22 @@
 #include "content/templates/MotorcycleTemplate.h"
 
 #include "content/city/CityLayers.h"
+#include "content/templates/ExhaustFlame.h"
+#include "content/templates/RiderPoseTuning.h"
 #include "content/templates/RiderTargets.h"
 #include "content/templates/TemplateParts.h"
+#include "content/templates/TemplateSounds.h"
 #include "content/templates/TwoWheelerModel.h"
 #include "content/templates/VehicleEffects.h"
 #include "content/templates/VehicleLamps.h"
 #include "content/templates/VehicleSoundRig.h"
 #include "content/templates/VehicleTuning.h"
+#include "game/character/TriggerVehicle.h"
 #include "game/vehicle/BikeController.h"
 #include "game/vehicle/BikeWheel.h"
 #include "game/vehicle/VehicleConfigJson.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -209,6 +214,7 @@ GameObject* Build(const char* name, const char* tuningFile) {
     bike->FirstPersonCameraPosTwo =
         &Child(*root, "FirstPersonCameraTwo", {0, 1.7f, -1.2f})->transform();
     TuneBike(*bike, tuning);
+    TuneRiderPose(*bike, tuning);
     if (!bike->Wheelie.Bike) {
         AddWorkshopSensor(*root);
     }
@@ -216,7 +222,12 @@ GameObject* Build(const char* name, const char* tuningFile) {
     BuildWheel(*root, *bike, tuning, false);
     TwoWheelerModel::Build(*root, *bike, tuning);
     FitLampsAndEffects(*root, bike->Wheelie.Bike);
-    AddRiderTargets(*root, TwoWheelerSeat());
+    game::TriggerVehicle& rider = AddRiderTargets(*root, TwoWheelerSeat());
+    if (!bike->Wheelie.Bike) {
+        AddExhaustFlame(*root, rider, tuning);
+        AddLeverHands(*root);
+        rider.Buzina = TemplateSounds::AddSource(*root, "Horn", {0, 0.8f, 0.7f}, Sound::Horn);
+    }
     if (bike->Wheelie.Bike) {
         VehicleSoundRig::AttachTyres(*root);
     } else {
@@ -235,7 +246,8 @@ const engine::Template& MotorcycleTemplate() {
 }
 
 engine::Template MotorcycleTemplateFor(const std::string& name, const std::string& tuningFile) {
-    return engine::Template(name, [name, tuningFile] { return Build(name.c_str(), tuningFile.c_str()); });
+    return engine::Template(name,
+                            [name, tuningFile] { return Build(name.c_str(), tuningFile.c_str()); });
 }
 
 const engine::Template& BicycleTemplate() {

@@ -22,7 +22,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::TextAnchor;
 
-constexpr int kMessageCount = 10;
+constexpr int kMessageCount = 11;
 const engine::Vector2 kPopUpSize{900, 150};
 const engine::Vector2 kIconSize{96, 96};
 const engine::Vector2 kTextSize{720, 130};

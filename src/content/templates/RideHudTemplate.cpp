@@ -2,6 +2,7 @@
 
 #include "content/templates/UiBuilder.h"
 
+#include "game/feedback/ControlsScreen.h"
 #include "game/feedback/ControlsTable.h"
 #include "game/feedback/PanelToggle.h"
 #include "game/feedback/PauseMenu.h"
@@ -113,7 +114,7 @@ struct HudBuilder : UiBuilder {
             (ride_hud::kEnterHintInset + ride_hud::kEnterHintSize.x + ride_hud::kEnterHintGap) * 0.5f;
     }
 
-    GameObject* HelpPanel(GameObject* root) {
+    GameObject* HelpPanel(GameObject* root, game::RideHud& hud) {
         GameObject* panel =
             Panel("Help", root, {.size = ride_hud::kHelpSize}, kHelpColor)->gameObject();
         Label("Title", panel, {.offset = {0, 400}, .size = {1100, 70}}, "Controls", 52,
@@ -135,6 +136,9 @@ struct HudBuilder : UiBuilder {
                       column.color);
             // A wrapped line would push the rows below out of step with the other columns.
             text->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+            if (column.column == game::ControlColumn::Keyboard) {
+                hud.HelpKeysText = text;
+            }
         }
         panel->SetActive(false);
         return panel;
@@ -168,10 +172,16 @@ struct HudBuilder : UiBuilder {
     GameObject* PausePanel(GameObject* root, game::PauseMenu& menu) {
         GameObject* dimmer = Stretched("Pause", root);
         dimmer->AddComponent<engine::Image>()->color = kDimmerColor;
-        GameObject* box = Panel("Box", dimmer, {.size = {640, 460}}, kPanelColor)->gameObject();
-        Label("Title", box, {.offset = {0, 140}, .size = {560, 100}}, "Paused", 80,
+        GameObject* box = Panel("Box", dimmer, {.size = {640, 600}}, kPanelColor)->gameObject();
+        Label("Title", box, {.offset = {0, 215}, .size = {560, 100}}, "Paused", 80,
               TextAnchor::MiddleCenter);
         engine::Ref<game::PauseMenu> owner = &menu;
+        LabelledButton("Controls", box, ride_hud::kControlsOffset, "Controls")
+            ->onClick.Add([owner] {
+                if (owner && owner->Controls) {
+                    owner->Controls->Open();
+                }
+            });
         LabelledButton("Resume", box, ride_hud::kResumeOffset, "Resume")->onClick.Add([owner] {
             if (owner) {
                 owner->Resume();
@@ -182,6 +192,37 @@ struct HudBuilder : UiBuilder {
                 owner->Quit();
             }
         });
+        dimmer->SetActive(false);
+        return dimmer;
+    }
+
+    // The controls screen over everything, its three columns side by side like the help's.
+    GameObject* ControlsPanel(GameObject* root, game::ControlsScreen& screen) {
+        GameObject* dimmer = Stretched("Controls", root);
+        dimmer->AddComponent<engine::Image>()->color = kDimmerColor;
+        GameObject* panel = Panel("Box", dimmer, {.size = {1500, 1000}}, kHelpColor)->gameObject();
+        Label("Title", panel, {.offset = {0, 455}, .size = {1400, 70}}, "Controls", 56,
+              TextAnchor::MiddleCenter);
+        const struct {
+            const char* name;
+            engine::Ref<engine::Text>& text;
+            float x;
+            float width;
+            Color color;
+        } columns[] = {
+            {"Actions", screen.ActionsText, -420, 620, UiBuilder::kLabelColor},
+            {"Keyboard", screen.KeyboardText, 190, 420, kGaugeColor},
+            {"Gamepad", screen.GamepadText, 560, 300, kDimLabelColor},
+        };
+        for (const auto& column : columns) {
+            engine::Text* text =
+                Label(column.name, panel, {.offset = {column.x, -10}, .size = {column.width, 860}},
+                      "", 24, TextAnchor::UpperLeft, column.color);
+            text->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+            column.text = text;
+        }
+        screen.MessageText = Label("Message", panel, {.offset = {0, -465}, .size = {1440, 50}}, "",
+                                   28, TextAnchor::MiddleCenter);
         dimmer->SetActive(false);
         return dimmer;
     }
@@ -206,9 +247,12 @@ GameObject* BuildRideHud() {
     builder.Hint(root, *hud);
     auto* recorder = root->AddComponent<game::TelemetryRecorder>();
     builder.Toggle(root, game::ControlsTable::kTelemetryKey, builder.GraphsPanel(root, *recorder));
-    builder.Toggle(root, game::ControlsTable::kHelpKey, builder.HelpPanel(root));
+    builder.Toggle(root, game::ControlsTable::kHelpKey, builder.HelpPanel(root, *hud));
     auto* menu = root->AddComponent<game::PauseMenu>();
     menu->Panel = builder.PausePanel(root, *menu);
+    auto* controls = root->AddComponent<game::ControlsScreen>();
+    controls->Panel = builder.ControlsPanel(root, *controls);
+    menu->Controls = controls;
     menu->OnQuit.Add([] { engine::Application::Quit(); });
     return root;
 }

@@ -46,6 +46,8 @@ inline const engine::Vector2 kButtonSize{320.0f, 90.0f};
 // The pause box is centred on the screen; its buttons sit this far from its centre.
 inline const engine::Vector2 kResumeOffset{0.0f, 0.0f};
 inline const engine::Vector2 kQuitOffset{0.0f, -120.0f};
+inline const engine::Vector2 kControlsOffset{0.0f, 110.0f};
+inline constexpr const char* kControlsPath = "RideHud/Pause/Box/Controls";
 inline constexpr const char* kResumePath = "RideHud/Pause/Box/Resume";
 inline constexpr const char* kQuitPath = "RideHud/Pause/Box/Quit";
 }  // namespace ride_hud

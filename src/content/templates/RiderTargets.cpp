@@ -5,6 +5,7 @@
 #include "content/art/SoundBank.h"
 #include "content/templates/TemplateParts.h"
 #include "content/templates/TemplateSounds.h"
+#include "game/character/LocalRotationLerp.h"
 #include "game/character/Porta.h"
 #include "game/feedback/DashboardInsideCar.h"
 #include "game/character/TriggerVehicle.h"
@@ -15,6 +16,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 
+#include <cstdint>
 #include <iterator>
 #include <string_view>
 
@@ -34,12 +36,30 @@ Vector3 RightOf(Vector3 left, const RiderSeat& seat) {
     return Mirrored(left - Vector3(seat.seat.x, 0.0f, 0.0f)) + Vector3(seat.seat.x, 0.0f, 0.0f);
 }
 
+// The part that carries the rider: the pitched model of a two-wheeler, else the vehicle.
+GameObject& Carrier(GameObject& vehicle, const RiderSeat& seat) {
+    const auto* controller = vehicle.GetComponent<game::CarController>();
+    if (seat.onPitchedModel && controller != nullptr && controller->Wheelie.View) {
+        return *controller->Wheelie.View->gameObject();
+    }
+    return vehicle;
+}
+
+// A point given in the vehicle's axes, made on the carrier where it lies now.
+engine::Transform& PointOn(GameObject& vehicle, GameObject& carrier, const char* name,
+                           Vector3 place) {
+    const Vector3 local =
+        carrier.transform().InverseTransformPoint(vehicle.transform().TransformPoint(place));
+    return Child(carrier, name, local)->transform();
+}
+
 }  // namespace
 
 RiderSeat TwoWheelerSeat() {
     RiderSeat seat;
     seat.kind = "Bike";
     seat.stepOffCheck = true;
+    seat.onPitchedModel = true;
     // On the front of the seat, leaning over the tank.
     seat.seat = {0.0f, 0.08f, -0.12f};
     seat.leftGrip = {-0.3f, 0.95f, 0.44f};
@@ -73,12 +93,15 @@ game::TriggerVehicle& AddRiderTargets(GameObject& vehicle, const RiderSeat& seat
     auto* box = volume->AddComponent<engine::BoxCollider>();
     box->SetSize(seat.volumeSize);
     box->SetIsTrigger(true);
+    // Only the player walks into it; roads, walls and other vehicles need not be reported.
+    box->SetExcludeLayers(~(int32_t{1} << game::TriggerVehicle::kPlayerLayer));
     auto* trigger = volume->AddComponent<game::TriggerVehicle>();
     trigger->VehicleController = vehicle.GetComponent<game::CarController>();
     trigger->WhichVehicle = seat.kind;
     trigger->Right = seat.exitSide;
     trigger->Forward = seat.exitBack;
-    trigger->EnterPlayer = &Child(vehicle, "EnterPlayer", seat.seat)->transform();
+    GameObject& carrier = Carrier(vehicle, seat);
+    trigger->EnterPlayer = &PointOn(vehicle, carrier, "EnterPlayer", seat.seat);
     if (seat.stepOffCheck && trigger->VehicleController) {
         // Where the dashboard looks for room to step off on the left.
         trigger->VehicleController->Wheelie.Hit =
@@ -91,7 +114,7 @@ game::TriggerVehicle& AddRiderTargets(GameObject& vehicle, const RiderSeat& seat
     const char* names[] = {"LeftGrip", "LeftElbowGoal", "RightGrip", "RightElbowGoal",
                            "LeftPeg",  "LeftKneeGoal",  "RightPeg",  "RightKneeGoal"};
     for (size_t index = 0; index < std::size(points); ++index) {
-        trigger->IKs.emplace_back(&Child(vehicle, names[index], points[index])->transform());
+        trigger->IKs.emplace_back(&PointOn(vehicle, carrier, names[index], points[index]));
     }
     return *trigger;
 }
@@ -112,6 +135,43 @@ engine::Transform* FindDescendant(engine::Transform& parent, std::string_view na
 }
 
 }  // namespace
+
+namespace {
+
+// A finger closes on the grip as the riding pose curls it: about the bones'
+// own z, one way on the left hand and the other on the right.
+game::LocalRotationLerp::Finger GripFinger(float side) {
+    game::LocalRotationLerp::Finger finger;
+    finger.maxBend = {70.0f, 84.0f, 56.0f};
+    finger.weight = {1.0f, 1.0f, 1.0f};
+    finger.bendAxis = {0.0f, 0.0f, side};
+    return finger;
+}
+
+// A lever pulled turns its tip back towards the rider (degrees about its upright).
+constexpr float kLeverTravel = 15.0f;
+
+void AddLever(engine::Transform& lever, std::vector<Vector3>& angles, float side) {
+    const Vector3 rest = lever.localEulerAngles();
+    angles = {rest + Vector3(0.0f, side * kLeverTravel, 0.0f), rest};
+}
+
+}  // namespace
+
+void AddLeverHands(GameObject& motorcycle) {
+    engine::Transform* clutch = FindDescendant(motorcycle.transform(), "ClutchLever");
+    engine::Transform* brake = FindDescendant(motorcycle.transform(), "BrakeLever");
+    if (clutch == nullptr || brake == nullptr) {
+        return;
+    }
+    auto* hands = motorcycle.AddComponent<game::LocalRotationLerp>();
+    hands->EulerAngleLeft = clutch;
+    hands->EulerAngleRight = brake;
+    AddLever(*clutch, hands->EulerLeft, -1.0f);
+    AddLever(*brake, hands->EulerRight, 1.0f);
+    hands->fingersLeft = {GripFinger(1.0f), GripFinger(1.0f)};
+    hands->fingersRight = {GripFinger(-1.0f), GripFinger(-1.0f)};
+}
 
 // The car's gauge needles, when its art has them.
 void AddNeedles(GameObject& car) {

@@ -29,6 +29,9 @@ struct RiderSeat {
     float exitSide = 0.7f;
     // Offer the exit only with room to step off on the left (two-wheelers).
     bool stepOffCheck = false;
+    // The seat and the targets ride the model the wheelie pitches (two-wheelers),
+    // so the rider rises with the front instead of staying level above it.
+    bool onPitchedModel = false;
     float exitBack = 0.7f;
 };
 
@@ -38,6 +41,9 @@ RiderSeat CarSeat();
 
 // Adds the get-on trigger with the seat and the eight IK targets below `vehicle`.
 game::TriggerVehicle& AddRiderTargets(engine::GameObject& vehicle, const RiderSeat& seat);
+// Puts the rider's fingers on the motorcycle's clutch and brake levers (its
+// art's "ClutchLever" and "BrakeLever"), when it has them.
+void AddLeverHands(engine::GameObject& motorcycle);
 // Adds the driver's door on the car's left flank and gives it to the trigger.
 game::Porta& AddDriverDoor(engine::GameObject& car, game::TriggerVehicle& trigger);
 

@@ -1,6 +1,7 @@
 #include "content/templates/SaveTemplate.h"
 
 #include "content/templates/VehicleCatalogue.h"
+#include "game/services/ADS.h"
 #include "game/shell/Save.h"
 
 #include "engine/core/GameObject.h"
@@ -16,6 +17,7 @@ engine::Template SaveTemplate() {
         save->Status.assign(motorcycles, 0);
         save->Status[0] = 1;
         save->CityBike.assign(motorcycles, 0);
+        root->AddComponent<game::ADS>();
         return root;
     });
 }

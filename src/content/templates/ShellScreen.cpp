@@ -31,6 +31,10 @@ engine::GameObject* ShellScreen::Scene(engine::Color background) {
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->clearFlags = engine::CameraClearFlags::SolidColor;
     camera->backgroundColor = background;
+    return Interface();
+}
+
+engine::GameObject* ShellScreen::Interface() {
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     engine::GameObject::Create("Graphics")->AddComponent<game::AjustsGraficos>();
     engine::GameObject* canvas =

@@ -25,6 +25,8 @@ public:
     // The main camera, the event system and the graphics settings of an interface scene; returns
     // its canvas.
     static engine::GameObject* Scene(engine::Color background);
+    // The same without the camera, for a scene that draws a world under its interface.
+    static engine::GameObject* Interface();
 
     // A button with a translated label that plays the click sound and then `action`.
     static engine::Button* TranslatedButton(const UiBuilder& ui, engine::GameObject* parent,

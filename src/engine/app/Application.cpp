@@ -61,7 +61,7 @@ int Application::Run(int argc, const char* const* argv) {
     Paths::SetDataFolder(options.dataDir);
     Paths::SetPicturesFolder(options.picturesDir);
     currentOptions_ = options;
-    Services::UseDesktop(options.offline);
+    Services::UseDesktop(options.offline, options.ads != "none");
     Prefs::Open(PrefsStore::DefaultFile());
     const int result = options.headless ? RunWorld(options, nullptr) : RunWindowed(options);
     Prefs::Close();

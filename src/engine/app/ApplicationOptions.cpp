@@ -138,6 +138,8 @@ ParsedOptions ParseApplicationOptions(int argc, const char* const* argv, std::os
     cli.add_option("--lang", options.language, "Interface language")
         ->check(CLI::IsMember({"pt-BR", "en-US", "es-ES"}));
     cli.add_flag("--offline", options.offline, "Act as if the network could not be reached");
+    cli.add_option("--ads", options.ads, "Adverts: the house advert, or none available")
+        ->check(CLI::IsMember({"house", "none"}));
 
     try {
         cli.parse(argc, argv);

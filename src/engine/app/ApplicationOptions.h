@@ -45,6 +45,8 @@ struct ApplicationOptions {
     std::string language;
     // The network counts as unreachable, to play what a phone without a connection does.
     bool offline = false;
+    // "house" shows the game's own advert; "none" has no advert to show, so every advert fails.
+    std::string ads = "house";
 };
 
 struct ParsedOptions {

@@ -1,11 +1,13 @@
 #include "engine/app/InputSetup.h"
 
 #include "engine/app/ApplicationOptions.h"
+#include "engine/input/ControlBindings.h"
 #include "engine/app/WindowBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/store/Prefs.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -55,6 +57,9 @@ bool InputSetup::Connect(Runtime& runtime, WindowBackend* window, uint64_t seed,
         Log::Info("Replaying {} input events", script_->events().size());
         input.PlayScript(*script_);
     }
+    // The player's layouts; a gamepad plugged in brings its own.
+    ControlBindings::LoadFor(Prefs::Store(), input);
+    input.SetGamepadChangedHandler([&input] { ControlBindings::LoadFor(Prefs::Store(), input); });
     if (window) {
         input.EnableGamepads();
         window_ = window;
@@ -71,6 +76,7 @@ void InputSetup::Disconnect(Runtime& runtime) {
     }
     if (InputSystem* input = runtime.FindService<InputSystem>()) {
         input->StopRecording();
+        input->SetGamepadChangedHandler({});
     }
 }
 

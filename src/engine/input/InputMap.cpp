@@ -70,6 +70,7 @@ void AddMovementAxes(InputMap& map) {
     map.Add(Mouse("Mouse Y", MouseAxis::Y));
     map.Add(Mouse("Mouse ScrollWheel", MouseAxis::ScrollWheel));
     map.Add(Button("Jump", KeyCode::Space, Pad(0)));
+    map.Add(Button("Run", KeyCode::LeftShift));
     map.Add(Button("Fire1", KeyCode::LeftControl, KeyCode::Mouse0));
     map.Add(Button("Submit", KeyCode::Return, Pad(0)));
     map.Add(Button("Cancel", KeyCode::Escape, Pad(1)));
@@ -103,6 +104,7 @@ void AddRidingAxes(InputMap& map) {
     map.Add(Button("HandBrake", KeyCode::Space, Pad(0)));
     map.Add(Button("Boost", KeyCode::LeftAlt, Pad(8)));
     map.Add(Button("EnterExit", KeyCode::F, Pad(2)));
+    map.Add(Button("Wheelie", KeyCode::X, Pad(1)));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -70,6 +71,7 @@ void InputSystem::SetScreenSize(int width, int height) {
 
 void InputSystem::SetInputMap(InputMap map) {
     map_ = std::move(map);
+    ++mapRevision_;
     smoothedValues_.assign(map_.entries().size(), 0.0f);
 }
 
@@ -650,7 +652,15 @@ void InputSystem::HandleControllerAdded(int deviceIndex) {
         return;
     }
     gamepad_.connected = true;
-    Log::Info("Game controller connected: {}", SDL_GameControllerName(controller_));
+    std::array<char, 33> guid{};
+    SDL_JoystickGetGUIDString(SDL_JoystickGetGUID(SDL_GameControllerGetJoystick(controller_)),
+                              guid.data(), static_cast<int>(guid.size()));
+    gamepadGuid_ = guid.data();
+    Log::Info("Game controller connected: {} ({})", SDL_GameControllerName(controller_),
+              gamepadGuid_);
+    if (gamepadChanged_) {
+        gamepadChanged_();
+    }
 }
 
 void InputSystem::HandleControllerRemoved() {
@@ -659,6 +669,10 @@ void InputSystem::HandleControllerRemoved() {
     }
     SDL_GameControllerClose(controller_);
     controller_ = nullptr;
+    gamepadGuid_.clear();
+    if (gamepadChanged_) {
+        gamepadChanged_();
+    }
     GamepadState released;
     InjectGamepad(released);
     Log::Info("Game controller disconnected");

@@ -67,6 +67,12 @@ public:
     // The interface module presses elements for `click` events; it answers false
     // when no element is found at the path.
     void SetClickHandler(ClickHandler handler) { clickHandler_ = std::move(handler); }
+    // Called after a gamepad was connected or removed (gamepadGuid() tells which one is in use).
+    void SetGamepadChangedHandler(std::function<void()> handler) {
+        gamepadChanged_ = std::move(handler);
+    }
+    // The SDL controller GUID of the gamepad in use; empty when none is.
+    const std::string& gamepadGuid() const { return gamepadGuid_; }
 
     // --- This frame's state -------------------------------------------------------
     bool GetKey(KeyCode key) const;
@@ -88,6 +94,8 @@ public:
     bool mobile() const { return mobile_; }
     const GamepadState& gamepad() const { return gamepad_; }
     const InputMap& inputMap() const { return map_; }
+    // Goes up with every SetInputMap, so that texts showing the bindings know to change.
+    int inputMapRevision() const { return mapRevision_; }
 
 private:
     struct KeyState {
@@ -140,6 +148,7 @@ private:
 
     EventHandle pollHandle_;
     InputMap map_ = InputMap::Default();
+    int mapRevision_ = 0;
     std::vector<float> smoothedValues_;
     std::vector<TimedInputEvent> pending_;
 
@@ -176,6 +185,8 @@ private:
     size_t scriptCursor_ = 0;
     InputRecorder recorder_;
     ClickHandler clickHandler_;
+    std::function<void()> gamepadChanged_;
+    std::string gamepadGuid_;
     mutable std::set<std::string> reportedUnknownNames_;
 };
 

@@ -39,6 +39,15 @@ void Collider::SetMaterial(const PhysicMaterial& material) {
     material_ = material;
 }
 
+void Collider::SetExcludeLayers(int32_t layers) {
+    if (layers == excludeLayers_) {
+        return;
+    }
+    excludeLayers_ = layers;
+    // Pairs the collider already has are dropped and asked for anew.
+    GeometryChanged();
+}
+
 Rigidbody* Collider::attachedRigidbody() const {
     if (native_->registered) {
         return native_->tag.body;

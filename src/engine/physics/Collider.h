@@ -4,6 +4,7 @@
 #include "engine/physics/ColliderGeometry.h"
 #include "engine/physics/PhysicMaterial.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace engine {
@@ -25,6 +26,13 @@ public:
     void SetIsTrigger(bool trigger);
     const PhysicMaterial& material() const { return material_; }
     void SetMaterial(const PhysicMaterial& material);
+    // Layers (a mask) this collider never touches nor overlaps, whatever the
+    // layer matrix says: a volume that only the player may walk into need not
+    // report every road and wall it passes. It holds for a collider that is an
+    // object of its own (a trigger, a static collider); the parts of a body's
+    // compound shape pair as their body does. Queries are not affected.
+    int32_t excludeLayers() const { return excludeLayers_; }
+    void SetExcludeLayers(int32_t layers);
 
     // The body this collider moves with: the nearest enabled Rigidbody on its
     // object or a parent, or null for a static collider.
@@ -62,6 +70,7 @@ private:
     std::unique_ptr<ColliderNative> native_;
     PhysicMaterial material_;
     bool isTrigger_ = false;
+    int32_t excludeLayers_ = 0;
 };
 
 }  // namespace engine

@@ -13,8 +13,9 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <functional>
 #include <numbers>
-#include <unordered_map>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -24,9 +25,54 @@ constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kSlipSpeedFloor = 0.1f;
 // The largest spin sub-step as a share of the road's time constant on the spin.
 constexpr float kSpinStepOfTimeConstant = 0.15f;
+// Within this share of the forward curve's extremum slip (where the curve is
+// nearly straight), at the start and at the end of the step, the spin takes
+// the closed form in one piece.
+constexpr float kGripSlipShare = 0.25f;
+// Slower than this (m/s), launches and wheelies keep the sub-steps.
+constexpr float kClosedFormSpeed = 10.0f;
 
 float SignOf(float value) {
     return value > 0.0f ? 1.0f : (value < 0.0f ? -1.0f : 0.0f);
+}
+
+// A spin's value at the end of a sub-step and its mean over it (rad/s).
+struct SpinCourse {
+    float end = 0.0f;
+    float mean = 0.0f;
+};
+
+// Over x = rate * seconds: the share of the way to the balance the spin goes,
+// (1 - e^-x) / x, and the same for its mean, (x - 1 + e^-x) / x^2; near zero
+// by their series.
+struct RelaxShares {
+    float growth = 1.0f;
+    float mean = 0.5f;
+};
+
+RelaxShares SharesOver(float x) {
+    if (x < 1e-2f) {
+        return {1.0f - 0.5f * x + x * x / 6.0f, 0.5f - x / 6.0f + x * x / 24.0f};
+    }
+    const float decay = std::expm1(-x);
+    return {-decay / x, (x + decay) / (x * x)};
+}
+
+// The spin after `seconds` under dw/dt = accel - rate * w. Where `braked`, a
+// spin that would pass zero stops there: the brake holds it for the rest.
+SpinCourse FollowSpin(float start, float accel, float rate, float seconds, bool braked) {
+    const float pull = accel - rate * start;  // dw/dt at the start
+    const RelaxShares shares = SharesOver(rate * seconds);
+    const float end = start + pull * seconds * shares.growth;
+    if (!braked || start == 0.0f || end * start > 0.0f) {
+        return {end, start + pull * seconds * shares.mean};
+    }
+    // w reaches zero when e^(-rate t) = accel / pull, after a time that tends
+    // to -start / pull as the rate vanishes.
+    const float fall = rate * start / pull;
+    const float toZero = std::abs(fall) < 1e-6f ? -start / pull : -std::log1p(fall) / rate;
+    const float beforeZero = start + pull * toZero * SharesOver(rate * toZero).mean;
+    return {0.0f, beforeZero * toZero / seconds};
 }
 
 // Solves the symmetric 3x3 system a x = b (Cramer's rule); a tiny diagonal
@@ -188,7 +234,14 @@ float WheelCollider::rpm() const {
 }
 
 Rigidbody* WheelCollider::attachedRigidbody() const {
-    Rigidbody* body = GetComponentInParent<Rigidbody>();
+    // The body found last time, while it lives and still carries the wheel;
+    // the search through the parents' components costs more than the rest of
+    // a step's lookups together.
+    Rigidbody* body = body_.get();
+    if (body == nullptr || !transform().IsChildOf(body->transform())) {
+        body = GetComponentInParent<Rigidbody>();
+        body_ = body;
+    }
     return body != nullptr && body->simulated() ? body : nullptr;
 }
 
@@ -242,18 +295,31 @@ void WheelCollider::OnDisable() {
 }
 
 void WheelCollider::DistributeSprungMass(const std::vector<WheelCollider*>& wheels) {
-    std::unordered_map<Rigidbody*, std::vector<WheelCollider*>> byBody;
+    // The wheels grouped by body, each group in the wheels' order.
+    std::vector<std::pair<Rigidbody*, WheelCollider*>> carried;
+    carried.reserve(wheels.size());
     for (WheelCollider* wheel : wheels) {
         if (Rigidbody* body = wheel->attachedRigidbody()) {
-            byBody[body].push_back(wheel);
+            carried.emplace_back(body, wheel);
         }
     }
+    std::stable_sort(carried.begin(), carried.end(), [](const auto& a, const auto& b) {
+        return std::less<Rigidbody*>()(a.first, b.first);
+    });
+    std::vector<WheelCollider*> group;
     std::vector<float> shares;
-    for (auto& [body, group] : byBody) {
+    for (size_t first = 0; first < carried.size();) {
+        Rigidbody* body = carried[first].first;
+        group.clear();
+        size_t next = first;
+        for (; next < carried.size() && carried[next].first == body; ++next) {
+            group.push_back(carried[next].second);
+        }
         ShareMass(*body, group, shares);
         for (size_t i = 0; i < group.size(); ++i) {
             group[i]->sprungMass_ = shares[i];
         }
+        first = next;
     }
 }
 
@@ -428,9 +494,70 @@ int WheelCollider::SpinSubsteps(float along, float load, float deltaTime) const 
     return std::max(static_cast<int>(needed), 1);
 }
 
-// Integrates the spin in sub-steps against the road's reaction.
+// Near rolling the road's forward force is proportional to how far the spin
+// is off rolling, through the friction curve's secant; the spin then follows
+// the closed form of that equation over the whole step, brake included, and
+// settles at the balance of its torques however stiff the tyre (a time
+// constant well under a millisecond at a walking pace, which explicit
+// sub-steps must follow in dozens of pieces). A wheel that slides, or would
+// leave the curve's straight part within the step, takes the sub-steps.
 WheelCollider::SpinResult WheelCollider::SpinAgainstRoad(float along, float load, float side,
                                                          TyrePeaks peaks, float deltaTime) {
+    const float gripSlip = kGripSlipShare * forwardFriction_.extremumSlip;
+    if (std::abs(along) >= kClosedFormSpeed && std::abs(SlipAt(along, spin_)) <= gripSlip) {
+        const float start = spin_;
+        const float drive = RelaxSpin(along, load, side, peaks, deltaTime);
+        const float slip = SlipAt(along, spin_);
+        if (std::abs(slip) <= gripSlip) {
+            return {drive, slip};
+        }
+        spin_ = start;
+    }
+    return SpinInSubsteps(along, load, side, peaks, deltaTime);
+}
+
+// The slip ratio of a wheel spinning at `spin` on a road passing at `along`.
+float WheelCollider::SlipAt(float along, float spin) const {
+    const float surface = spin * radius_;
+    return (along - surface) / std::max({std::abs(along), std::abs(surface), kSlipSpeedFloor});
+}
+
+// The spin over `seconds` under I dw/dt = motor - damping w - brake - radius
+// grip (w - rolling), grip being the road's force per rad/s off rolling at
+// the start (the curve's secant there), with the brake never reversing the
+// spin; returns the mean forward force (N).
+float WheelCollider::RelaxSpin(float along, float load, float side, TyrePeaks peaks,
+                               float seconds) {
+    const float inertia = Inertia();
+    assert(inertia > 0.0f);
+    const float rollingSpin = along / radius_;
+    const float speedScale =
+        std::max({std::abs(along), std::abs(spin_ * radius_), kSlipSpeedFloor});
+    float grip = forwardFriction_.SecantSlope(SlipAt(along, spin_)) * forwardFriction_.stiffness *
+                 load * radius_ / speedScale;
+    // The spin sees the forward force the side force leaves it.
+    grip *= EllipseShrink(grip * (spin_ - rollingSpin), peaks.forward, side, peaks.sideways);
+    // The torques other than the brake, as accel - rate * w (per second).
+    const float rate = (wheelDampingRate_ + radius_ * grip) / inertia;
+    const float accel = (motorTorque_ + radius_ * grip * rollingSpin) / inertia;
+    const float brake = brakeTorque_ / inertia;
+    float direction = SignOf(spin_);
+    if (direction == 0.0f) {
+        // At a standstill the brake holds the wheel against a smaller pull.
+        if (std::abs(accel) <= brake) {
+            return -grip * rollingSpin;
+        }
+        direction = SignOf(accel);
+    }
+    const SpinCourse course =
+        FollowSpin(spin_, accel - direction * brake, rate, seconds, brake > 0.0f);
+    spin_ = course.end;
+    return grip * (course.mean - rollingSpin);
+}
+
+// Integrates the spin in sub-steps against the road's reaction.
+WheelCollider::SpinResult WheelCollider::SpinInSubsteps(float along, float load, float side,
+                                                        TyrePeaks peaks, float deltaTime) {
     const int substeps = SpinSubsteps(along, load, deltaTime);
     const float step = deltaTime / static_cast<float>(substeps);
     const float inertia = Inertia();

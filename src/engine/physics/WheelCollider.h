@@ -22,10 +22,14 @@
 //   All forces act on the body at the contact point (raised by
 //   forceAppPointDistance along the suspension); the ground's body, if any,
 //   gets the reaction.
-// - Spin: integrated in sub-steps of the fixed step (ConfigureVehicleSubsteps)
-//   from motorTorque, brakeTorque (never reversing the spin), the damping rate
-//   and the road's reaction (forward force * radius), with the wheel's inertia
-//   0.5 * mass * radius^2. rpm = spin * 60 / (2 pi).
+// - Spin: from motorTorque, brakeTorque (never reversing the spin), the damping
+//   rate and the road's reaction (forward force * radius), with the wheel's
+//   inertia 0.5 * mass * radius^2. Near rolling (above 10 m/s, the slip
+//   within a quarter of the forward curve's extremum over the whole step) the
+//   road's force is taken as proportional to the spin's distance from
+//   rolling, through the curve's secant, and the spin follows that equation's
+//   closed form in one piece; otherwise it is integrated in sub-steps of the
+//   fixed step (ConfigureVehicleSubsteps). rpm = spin * 60 / (2 pi).
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -126,6 +130,10 @@ private:
     float SideForce(const TyreFrame& tyre, float slipAngle, float load, float stopping) const;
     SpinResult SpinAgainstRoad(float along, float load, float side, TyrePeaks peaks,
                                float deltaTime);
+    SpinResult SpinInSubsteps(float along, float load, float side, TyrePeaks peaks,
+                              float deltaTime);
+    float SlipAt(float along, float spin) const;
+    float RelaxSpin(float along, float load, float side, TyrePeaks peaks, float seconds);
     void PushBodies(const Contact& contact, Rigidbody& body, Vector3 force) const;
     void RecordHit(const Contact& contact, const TyreFrame& tyre, float load, float slip,
                    float slipAngle);
@@ -167,6 +175,7 @@ private:
     bool registered_ = false;  // with the physics world, while enabled
     WheelHit hit_;
     Ref<Collider> groundCollider_;
+    mutable Ref<Rigidbody> body_;  // the nearest body above, as last found
 };
 
 }  // namespace engine

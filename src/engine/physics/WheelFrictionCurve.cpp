@@ -29,6 +29,13 @@ float WheelFrictionCurve::SteepestSlope() const {
     return std::max(rising, falling);
 }
 
+float WheelFrictionCurve::SecantSlope(float slip) const {
+    // Below this slip the secant is the slope at zero to float precision.
+    constexpr float kSmallestSlip = 1e-5f;
+    const float s = std::max(std::abs(slip), kSmallestSlip);
+    return Evaluate(s) / s;
+}
+
 float WheelFrictionCurve::Peak() const {
     return std::max(extremumValue, asymptoteValue);
 }

@@ -23,6 +23,9 @@ struct WheelFrictionCurve {
     float Peak() const;
     // The largest |d value / d slip| anywhere on the curve.
     float SteepestSlope() const;
+    // The curve's value over |slip|: the slope of the line from the origin to
+    // the curve at `slip`. Near zero slip it is the curve's slope there.
+    float SecantSlope(float slip) const;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector.h"
+#include "engine/render/BatchMerger.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/LightTiles.h"
 
@@ -17,10 +18,17 @@ class MaterialPropertyBlock;
 class Mesh;
 class Renderer;
 
-// One instanced draw: a sub-mesh with one material, for a run of instance matrices.
+// One instanced draw: a run of a mesh's sub-meshes (one, or all of a shadow
+// caster's) with one material, for a run of instance matrices; or a merged
+// batch, drawn once from the pass's merged geometry.
 struct DrawBatch {
     const Mesh* mesh = nullptr;
     int subMesh = 0;
+    int subMeshCount = 1;
+    // The run's indices within the mesh's (or the merged geometry's) index buffer.
+    int indexStart = 0;
+    int indexCount = 0;
+    bool merged = false;
     const Material* material = nullptr;
     // The renderer's colour overrides; a batch with them holds that renderer alone.
     const MaterialPropertyBlock* properties = nullptr;
@@ -49,23 +57,29 @@ struct PassReach {
 // test rejects what they hide before it is shaded; transparent ones are drawn
 // one by one from the farthest in; shadow casters batch by mesh alone. In the
 // main pass, surfaces batch apart by what reaches them: some point or spot
-// light or none, the shadow map or not.
+// light or none, the shadow map or not. A shadow caster whose surfaces are all
+// opaque is drawn whole, its sub-meshes in one call. Small batches sharing a
+// material are then merged into one draw (see BatchMerger).
 class DrawList {
 public:
     enum class Pass { Main, Shadow };
 
-    // Collects every renderer that passes the frustum and the culling mask.
+    // Collects every renderer that passes the frustum and the culling mask;
+    // with a measuring pass's serial, their boxes as that pass measured them.
     void Collect(const std::vector<Renderer*>& renderers, Camera& camera, const Frustum& frustum,
-                 Pass pass, const PassReach& reach = {});
+                 Pass pass, const PassReach& reach = {}, uint64_t measureSerial = 0);
 
     const std::vector<DrawBatch>& opaque() const { return opaque_; }
     const std::vector<DrawBatch>& transparent() const { return transparent_; }
     const std::vector<Matrix4x4>& matrices() const { return matrices_; }
+    // The geometry the merged batches draw, in world space.
+    const BatchMerger& merged() const { return merger_; }
 
 private:
     struct Item {
         const Mesh* mesh;
         int subMesh;
+        int subMeshCount;
         const Material* material;
         const MaterialPropertyBlock* properties;
         Matrix4x4 model;
@@ -78,6 +92,7 @@ private:
     struct SortKey {
         uint64_t mesh;
         int subMesh;
+        int subMeshCount;
         const Material* material;
         const MaterialPropertyBlock* properties;
         bool inLightReach;
@@ -96,6 +111,8 @@ private:
 
     void AddRenderer(Renderer& renderer, Camera& camera, const Placement& placement,
                      std::vector<Item>& items);
+    // The batch of one item, its instances from `firstInstance` on (none counted yet).
+    static DrawBatch BatchOf(const Item& item, int firstInstance);
     void BuildOpaqueBatches(const std::vector<Item>& items);
     void BuildTransparentBatches(std::vector<Item>& items);
 
@@ -106,6 +123,7 @@ private:
     std::vector<DrawBatch> opaque_;
     std::vector<DrawBatch> transparent_;
     std::vector<Matrix4x4> matrices_;
+    BatchMerger merger_;
 };
 
 }  // namespace engine

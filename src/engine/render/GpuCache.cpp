@@ -13,13 +13,6 @@ namespace {
 // Frames a resource may go undrawn before its GPU copy is let go.
 constexpr uint64_t kIdleFramesBeforeRelease = 300;
 
-struct GpuVertex {
-    Vector3 position;
-    Vector3 normal;
-    Vector2 uv;
-    Color32 color;
-};
-
 void DescribeVertexLayout() {
     const auto stride = static_cast<GLsizei>(sizeof(GpuVertex));
     glEnableVertexAttribArray(0);
@@ -62,10 +55,9 @@ GLint MinFilter(const Texture& texture) {
 
 GpuCache::~GpuCache() {
     for (auto& [id, gpu] : meshes_) {
-        glDeleteVertexArrays(1, &gpu.vertexArray);
-        glDeleteBuffers(1, &gpu.vertices);
-        glDeleteBuffers(1, &gpu.indices);
+        Release(gpu);
     }
+    Release(merged_);
     for (auto& [id, gpu] : textures_) {
         glDeleteTextures(1, &gpu.texture);
     }
@@ -73,21 +65,51 @@ GpuCache::~GpuCache() {
 
 const GpuMesh& GpuCache::Use(const Mesh& mesh, uint64_t frame) {
     GpuMesh& gpu = meshes_[mesh.id()];
-    if (gpu.vertexArray == 0) {
-        glGenVertexArrays(1, &gpu.vertexArray);
-        glGenBuffers(1, &gpu.vertices);
-        glGenBuffers(1, &gpu.indices);
-        glBindVertexArray(gpu.vertexArray);
-        glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
-        DescribeVertexLayout();
-        DescribeInstanceLayout(instanceBuffer_);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
-    }
+    Create(gpu);
     if (gpu.version != mesh.version()) {
         Upload(mesh, gpu);
     }
     gpu.lastUsedFrame = frame;
     return gpu;
+}
+
+void GpuCache::Create(GpuMesh& gpu) const {
+    if (gpu.vertexArray != 0) {
+        return;
+    }
+    glGenVertexArrays(1, &gpu.vertexArray);
+    glGenBuffers(1, &gpu.vertices);
+    glGenBuffers(1, &gpu.indices);
+    glBindVertexArray(gpu.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
+    DescribeVertexLayout();
+    DescribeInstanceLayout(instanceBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
+}
+
+void GpuCache::Release(GpuMesh& gpu) {
+    if (gpu.vertexArray == 0) {
+        return;
+    }
+    glDeleteVertexArrays(1, &gpu.vertexArray);
+    glDeleteBuffers(1, &gpu.vertices);
+    glDeleteBuffers(1, &gpu.indices);
+    gpu = GpuMesh{};
+}
+
+void GpuCache::UploadMerged(const std::vector<GpuVertex>& vertices,
+                            const std::vector<uint32_t>& indices) {
+    if (indices.empty()) {
+        return;
+    }
+    Create(merged_);
+    glBindVertexArray(merged_.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, merged_.vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GpuVertex)),
+                 vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                 GL_STREAM_DRAW);
 }
 
 void GpuCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
@@ -158,9 +180,7 @@ void GpuCache::ReleaseUnused(uint64_t frame) {
             ++entry;
             continue;
         }
-        glDeleteVertexArrays(1, &gpu.vertexArray);
-        glDeleteBuffers(1, &gpu.vertices);
-        glDeleteBuffers(1, &gpu.indices);
+        Release(gpu);
         entry = meshes_.erase(entry);
     }
     for (auto entry = textures_.begin(); entry != textures_.end();) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/GpuVertex.h"
 #include "engine/render/RenderTarget.h"
 
 #include <epoxy/gl.h>
@@ -7,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -41,6 +43,9 @@ public:
     GpuCache& operator=(const GpuCache&) = delete;
 
     const GpuMesh& Use(const Mesh& mesh, uint64_t frame);
+    // The merged batches' geometry of the pass being drawn, replacing the last pass's.
+    void UploadMerged(const std::vector<GpuVertex>& vertices, const std::vector<uint32_t>& indices);
+    const GpuMesh& merged() const { return merged_; }
     GLuint Use(const Texture& texture, int anisotropy, uint64_t frame);
     // The framebuffer a camera renders into for a render texture.
     RenderTarget& TargetFor(const Texture& texture);
@@ -49,10 +54,13 @@ public:
 
 private:
     void Upload(const Mesh& mesh, GpuMesh& gpu);
+    void Create(GpuMesh& gpu) const;
+    static void Release(GpuMesh& gpu);
     void Upload(const Texture& texture, int anisotropy, GpuTexture& gpu);
 
     GLuint instanceBuffer_;
     std::unordered_map<uint64_t, GpuMesh> meshes_;
+    GpuMesh merged_;
     std::unordered_map<uint64_t, GpuTexture> textures_;
     std::unordered_map<uint64_t, std::unique_ptr<RenderTarget>> targets_;
 };

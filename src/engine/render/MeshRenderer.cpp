@@ -28,4 +28,9 @@ const Mesh* MeshRenderer::MeshForCamera(const Camera&) {
     return mesh_.get();
 }
 
+const Mesh* MeshRenderer::ShadowMeshForCamera(const Camera& camera) {
+    const Mesh* drawn = MeshForCamera(camera);
+    return shadowMesh_ && drawn == mesh_.get() ? shadowMesh_.get() : drawn;
+}
+
 }  // namespace engine

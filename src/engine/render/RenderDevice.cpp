@@ -169,9 +169,13 @@ void RenderDevice::Render(RenderWorld& world) {
     }
     ++frame_;
     drawCalls_ = 0;
+    triangles_ = 0;
     const int width = world.screenWidth();
     const int height = world.screenHeight();
+    // The world has not moved since its visibility pass: its boxes stand.
+    measureSerial_ = world.measureSerial();
     DrawScreen(world, width, height);
+    measureSerial_ = 0;
     if (finished_) {
         Blit(*finished_, 0, width, height, GL_NEAREST);
     } else {
@@ -270,8 +274,9 @@ void RenderDevice::DrawCamera(RenderWorld& world, Camera& camera, const RenderTa
     }
     GatherPassUniforms(world, camera, pass, target);
     pass.visible.Collect(world.renderers(), camera, camera.frustum(), DrawList::Pass::Main,
-                         pass.reach);
+                         pass.reach, measureSerial_);
     UploadInstances(pass.visible.matrices());
+    cache_->UploadMerged(pass.visible.merged().vertices(), pass.visible.merged().indices());
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, pass.shadowsOn ? shadowMap_.depthTexture() : 0);
     UploadLightTiles();
@@ -313,7 +318,8 @@ void RenderDevice::DrawShadowMap(RenderWorld& world, Camera& camera, CameraPass&
     const Matrix4x4 lightViewProjection = projection * view;
 
     pass.casters.Collect(world.renderers(), camera,
-                         Frustum::FromViewProjection(lightViewProjection), DrawList::Pass::Shadow);
+                         Frustum::FromViewProjection(lightViewProjection), DrawList::Pass::Shadow,
+                         {}, measureSerial_);
     shadowMap_.Resize(resolution, resolution);
     shadowMap_.Bind();
     glEnable(GL_DEPTH_TEST);
@@ -328,6 +334,7 @@ void RenderDevice::DrawShadowMap(RenderWorld& world, Camera& camera, CameraPass&
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
     UploadInstances(pass.casters.matrices());
+    cache_->UploadMerged(pass.casters.merged().vertices(), pass.casters.merged().indices());
     shadow_->Use();
     shadow_->Set("uViewProjection", lightViewProjection);
     DrawBatches(pass.casters.opaque(), shadow_.get(), nullptr);
@@ -526,16 +533,15 @@ void RenderDevice::DrawBatches(const std::vector<DrawBatch>& batches, GlProgram*
             ApplyMaterial(batch);
             bound = &batch;
         }
-        const GpuMesh& gpu = cache_->Use(*batch.mesh, frame_);
+        const GpuMesh& gpu = batch.merged ? cache_->merged() : cache_->Use(*batch.mesh, frame_);
         glBindVertexArray(gpu.vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-        const int indexCount = static_cast<int>(batch.mesh->GetTriangles(batch.subMesh).size());
-        const int64_t trianglesEach = indexCount / 3;
+        const int64_t trianglesEach = batch.indexCount / 3;
         for (int drawn = 0; drawn < batch.instanceCount;) {
             const int instances =
                 split ? split->InstancesUntilFlush(trianglesEach, batch.instanceCount - drawn)
                       : batch.instanceCount;
-            DrawInstances(batch, batch.firstInstance + drawn, instances, indexCount);
+            DrawInstances(batch, batch.firstInstance + drawn, instances);
             drawn += instances;
             if (split && split->Drawn(trianglesEach * instances)) {
                 glFlush();
@@ -544,24 +550,23 @@ void RenderDevice::DrawBatches(const std::vector<DrawBatch>& batches, GlProgram*
     }
 }
 
-void RenderDevice::DrawInstances(const DrawBatch& batch, int firstInstance, int instances,
-                                 int indexCount) {
+void RenderDevice::DrawInstances(const DrawBatch& batch, int firstInstance, int instances) {
     const size_t firstByte = static_cast<size_t>(firstInstance) * sizeof(Matrix4x4);
     for (GLuint column = 0; column < 4; ++column) {
         glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, sizeof(Matrix4x4),
                               reinterpret_cast<void*>(firstByte + column * sizeof(Vector4)));
     }
-    const size_t firstIndex = static_cast<size_t>(batch.mesh->IndexStart(batch.subMesh));
-    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
+    const size_t firstIndex = static_cast<size_t>(batch.indexStart);
+    glDrawElementsInstanced(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
                             reinterpret_cast<void*>(firstIndex * sizeof(uint32_t)), instances);
     ++drawCalls_;
+    triangles_ += static_cast<int64_t>(batch.indexCount / 3) * instances;
 }
 
 int64_t RenderDevice::TrianglesOf(const std::vector<DrawBatch>& batches) {
     int64_t triangles = 0;
     for (const DrawBatch& batch : batches) {
-        triangles += static_cast<int64_t>(batch.mesh->GetTriangles(batch.subMesh).size() / 3) *
-                     batch.instanceCount;
+        triangles += static_cast<int64_t>(batch.indexCount / 3) * batch.instanceCount;
     }
     return triangles;
 }

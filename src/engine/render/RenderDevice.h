@@ -53,6 +53,9 @@ public:
     std::optional<Image> Capture(RenderWorld& world, int superSize);
 
     int drawCallsLastFrame() const { return drawCalls_; }
+    // Triangles submitted last frame, shadow maps included: on a software
+    // renderer each costs the submitting thread its vertex and setup work.
+    int64_t trianglesLastFrame() const { return triangles_; }
 
 private:
     struct CameraPass;
@@ -88,7 +91,7 @@ private:
     void DrawBatches(const std::vector<DrawBatch>& batches, GlProgram* casterProgram,
                      PassSplit* split);
     // A run of the batch's instances, with the instance matrices from `firstInstance` on.
-    void DrawInstances(const DrawBatch& batch, int firstInstance, int instances, int indexCount);
+    void DrawInstances(const DrawBatch& batch, int firstInstance, int instances);
     static int64_t TrianglesOf(const std::vector<DrawBatch>& batches);
     // The batch's material, shaded without the lights or the shadow map where
     // they cannot reach it.
@@ -125,6 +128,7 @@ private:
     PassSplit opaqueSplit_;
     uint64_t frame_ = 0;
     int drawCalls_ = 0;
+    int64_t triangles_ = 0;
     int maxAnisotropy_ = 1;
     GLuint instanceBuffer_ = 0;
     GLuint emptyVertexArray_ = 0;
@@ -136,6 +140,9 @@ private:
     SurfacePrograms surfaces_;
     PassUniforms passUniforms_;
     uint64_t passSerial_ = 0;
+    // The visibility pass whose boxes the frame being rendered reuses; 0
+    // outside Render (a capture measures anew).
+    uint64_t measureSerial_ = 0;
     std::unique_ptr<GlProgram> shadow_;
     std::unique_ptr<GlProgram> sky_;
     std::unique_ptr<GlProgram> post_;

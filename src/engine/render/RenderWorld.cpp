@@ -95,6 +95,7 @@ void RenderWorld::SetScreenSize(int width, int height) {
 }
 
 void RenderWorld::UpdateVisibility() {
+    ++measureSerial_;
     std::vector<std::pair<Frustum, int32_t>> views;
     for (const Camera* camera : cameras_) {
         views.emplace_back(camera->frustum(), camera->cullingMask);
@@ -108,7 +109,7 @@ void RenderWorld::UpdateVisibility() {
     }
     for (Renderer* renderer : renderers_) {
         const int layer = renderer->gameObject()->layer();
-        const Bounds box = renderer->bounds();
+        const Bounds box = renderer->MeasuredBounds(measureSerial_);
         renderer->visible_ = std::any_of(views.begin(), views.end(), [&](const auto& view) {
             return LayerMask::Contains(view.second, layer) && view.first.Intersects(box);
         });

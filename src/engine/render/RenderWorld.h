@@ -62,8 +62,11 @@ public:
     RenderDevice* device() const { return device_; }
 
     // Marks each renderer visible when an enabled camera on an active object
-    // sees its bounds on one of the camera's culling layers.
+    // sees its bounds on one of the camera's culling layers. Each call is a
+    // new measuring pass of the renderers' boxes.
     void UpdateVisibility();
+    // The number of the last visibility pass (see Renderer::MeasuredBounds).
+    uint64_t measureSerial() const { return measureSerial_; }
 
 private:
     void RenderFrame();
@@ -78,6 +81,7 @@ private:
     int screenHeight_ = kDefaultScreenHeight;
     RenderDevice* device_ = nullptr;
     EventHandle renderHandle_;
+    uint64_t measureSerial_ = 0;
 };
 
 }  // namespace engine

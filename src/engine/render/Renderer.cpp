@@ -82,6 +82,14 @@ const MaterialPropertyBlock* Renderer::PropertyBlockFor(int materialIndex) const
     return allMaterialsBlock_ ? &*allMaterialsBlock_ : nullptr;
 }
 
+Bounds Renderer::MeasuredBounds(uint64_t serial) {
+    if (serial == 0 || serial != measuredSerial_) {
+        measuredBounds_ = bounds();
+        measuredSerial_ = serial;
+    }
+    return measuredBounds_;
+}
+
 Matrix4x4 Renderer::DrawMatrix() const {
     return transform().localToWorldMatrix();
 }

@@ -56,10 +56,18 @@ public:
     bool isVisible() const { return visible_; }
     // The world-space box around what this renderer draws.
     virtual Bounds bounds() const = 0;
+    // The box measured once per measuring pass: a visibility pass numbers
+    // itself (RenderWorld::measureSerial), and the passes drawn after it in
+    // the same frame, before anything moves, reuse its boxes. Serial 0
+    // always measures anew.
+    Bounds MeasuredBounds(uint64_t serial);
 
     // The geometry to draw for a camera and the matrix placing it in the world;
     // null draws nothing.
     virtual const Mesh* MeshForCamera(const Camera& camera) = 0;
+    // The geometry the sun's shadow map draws for a camera: by default what
+    // the camera itself draws.
+    virtual const Mesh* ShadowMeshForCamera(const Camera& camera) { return MeshForCamera(camera); }
     virtual Matrix4x4 DrawMatrix() const;
 
 private:
@@ -70,6 +78,8 @@ private:
     std::map<int, MaterialPropertyBlock> materialBlocks_;
     bool instanced_ = false;
     bool visible_ = false;
+    Bounds measuredBounds_;
+    uint64_t measuredSerial_ = 0;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/services/DesktopConsent.h"
 #include "engine/services/DesktopNetwork.h"
 #include "engine/services/GamepadVibration.h"
+#include "engine/services/HouseAds.h"
 #include "engine/services/LoggedAnalytics.h"
 #include "engine/services/LoggedReview.h"
 #include "engine/services/LoggedUpdate.h"
@@ -20,6 +21,7 @@ struct Registry {
     std::unique_ptr<NetworkService> network;
     std::unique_ptr<BrowserService> browser;
     std::unique_ptr<VibrationService> vibration;
+    std::unique_ptr<AdsService> ads;
 };
 
 Registry& Installed() {
@@ -59,6 +61,9 @@ BrowserService& Services::Browser() {
 VibrationService& Services::Vibration() {
     return Resolve<VibrationService, GamepadVibration>(Installed().vibration);
 }
+AdsService& Services::Ads() {
+    return Resolve<AdsService, HouseAds>(Installed().ads, true);
+}
 
 void Services::SetConsent(std::unique_ptr<ConsentService> service) {
     Installed().consent = std::move(service);
@@ -81,10 +86,14 @@ void Services::SetBrowser(std::unique_ptr<BrowserService> service) {
 void Services::SetVibration(std::unique_ptr<VibrationService> service) {
     Installed().vibration = std::move(service);
 }
+void Services::SetAds(std::unique_ptr<AdsService> service) {
+    Installed().ads = std::move(service);
+}
 
-void Services::UseDesktop(bool offline) {
+void Services::UseDesktop(bool offline, bool adverts) {
     Installed() = Registry{};
     Installed().network = std::make_unique<DesktopNetwork>(offline);
+    Installed().ads = std::make_unique<HouseAds>(adverts);
     if (offline) {
         Log::Info("The network counts as unreachable in this run");
     }

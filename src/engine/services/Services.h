@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/services/AdsService.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/BrowserService.h"
 #include "engine/services/ConsentService.h"
@@ -23,6 +24,7 @@ public:
     static NetworkService& Network();
     static BrowserService& Browser();
     static VibrationService& Vibration();
+    static AdsService& Ads();
 
     static void SetConsent(std::unique_ptr<ConsentService> service);
     static void SetReview(std::unique_ptr<ReviewService> service);
@@ -31,9 +33,11 @@ public:
     static void SetNetwork(std::unique_ptr<NetworkService> service);
     static void SetBrowser(std::unique_ptr<BrowserService> service);
     static void SetVibration(std::unique_ptr<VibrationService> service);
+    static void SetAds(std::unique_ptr<AdsService> service);
 
-    // Every service back to the desktop's; `offline` makes the network unreachable.
-    static void UseDesktop(bool offline = false);
+    // Every service back to the desktop's; `offline` makes the network unreachable and
+    // `adverts` false leaves the house adverts without fill.
+    static void UseDesktop(bool offline = false, bool adverts = true);
 };
 
 }  // namespace engine

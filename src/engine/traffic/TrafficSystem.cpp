@@ -18,6 +18,8 @@ constexpr float kCrossingSampleStep = 1.0f;
 constexpr int kWakeTries = 12;
 // Vehicles woken per round at most, so a density change spreads over a few rounds.
 constexpr int kWakesPerRound = 3;
+// Tries per vehicle when seeding: the whole density must find room at once.
+constexpr int kSeedTries = 60;
 constexpr float kDegreesToRadians = 3.14159265f / 180.0f;
 
 Ref<TrafficSystem>& CurrentInstance() {
@@ -245,7 +247,7 @@ void TrafficSystem::Update() {
     TrackObstacles(deltaTime);
     ReleaseLeftJunctions();
     sinceRefresh_ += deltaTime;
-    if (sinceRefresh_ >= UpdateInterval) {
+    if (sinceRefresh_ >= UpdateInterval || seeding_) {
         sinceRefresh_ = 0.0f;
         Refresh();
     }
@@ -278,6 +280,11 @@ void TrafficSystem::ReleaseLeftJunctions() {
 void TrafficSystem::Refresh() {
     SleepFarVehicles();
     WakeVehicles();
+    seeding_ = false;
+}
+
+void TrafficSystem::SeedOnNextRound() {
+    seeding_ = true;
 }
 
 void TrafficSystem::SleepFarVehicles() {
@@ -302,7 +309,7 @@ void TrafficSystem::WakeVehicles() {
     }
     int wakes = 0;
     for (ITrafficVehicle* vehicle : pool_) {
-        if (CurrentDensity() >= targetDensity_ || wakes >= kWakesPerRound) {
+        if (CurrentDensity() >= targetDensity_ || (!seeding_ && wakes >= kWakesPerRound)) {
             return;
         }
         if (!vehicle->IsSpawned() && TryWake(*vehicle)) {
@@ -312,26 +319,32 @@ void TrafficSystem::WakeVehicles() {
 }
 
 bool TrafficSystem::TryWake(ITrafficVehicle& vehicle) {
-    const Vector3 observer = ObserverPosition();
-    const bool hasObserver = static_cast<bool>(observer_);
-    for (int attempt = 0; attempt < kWakeTries; ++attempt) {
+    const int tries = seeding_ ? kSeedTries : kWakeTries;
+    for (int attempt = 0; attempt < tries; ++attempt) {
         const int lane = Random::Range(0, static_cast<int>(lanes_.size()));
         const TrafficLane& chosen = lanes_[static_cast<size_t>(lane)];
         const float distance = Random::Range(0.0f, chosen.length());
-        const Vector3 position = chosen.Sample(distance).position;
-        if (hasObserver) {
-            const float fromObserver = Distance(position, observer);
-            if (fromObserver < SpawnMinDistance || fromObserver > SpawnMaxDistance) {
-                continue;
-            }
+        if (MayWakeAt(chosen.Sample(distance).position)) {
+            vehicle.Spawn(lane, distance);
+            return true;
         }
-        if (InSight(position) || !IsClear(position)) {
-            continue;
-        }
-        vehicle.Spawn(lane, distance);
-        return true;
     }
     return false;
+}
+
+// Between the spawn distances, and out of sight unless seeding.
+bool TrafficSystem::MayWakeAt(Vector3 position) const {
+    if (!IsClear(position)) {
+        return false;
+    }
+    if (!observer_) {
+        return true;
+    }
+    const float fromObserver = Distance(position, ObserverPosition());
+    if (fromObserver < SpawnMinDistance || fromObserver > SpawnMaxDistance) {
+        return false;
+    }
+    return seeding_ || !InSight(position);
 }
 
 bool TrafficSystem::IsClear(Vector3 position) const {

@@ -89,6 +89,11 @@ public:
     bool InSight(Vector3 position) const;
     // One round of waking and sleeping now.
     void Refresh();
+    // The next round (on the next frame) fills the lanes up to the target
+    // density at once, between the spawn distances and in the observer's
+    // sight too: for a scene's opening, before anyone has looked down the
+    // street, which would otherwise stay empty until traffic drives into view.
+    void SeedOnNextRound();
 
     void Awake() override;
     void OnDestroy() override;
@@ -112,6 +117,7 @@ private:
     void SleepFarVehicles();
     void WakeVehicles();
     bool TryWake(ITrafficVehicle& vehicle);
+    bool MayWakeAt(Vector3 position) const;
     bool IsClear(Vector3 position) const;
     Vector3 ObserverPosition() const;
 
@@ -123,6 +129,7 @@ private:
     Ref<Transform> observer_;
     int targetDensity_ = 0;
     float sinceRefresh_ = 0.0f;
+    bool seeding_ = false;
 };
 
 }  // namespace engine

@@ -99,13 +99,11 @@ void AnimationCamera::Follow(float dt) {
         return;
     }
     const float along = u - static_cast<float>(k);
-    const engine::Vector3 goal =
-        engine::Lerp(path[k]->position(), path[k + 1]->position(), along);
+    const engine::Vector3 goal = engine::Lerp(path[k]->position(), path[k + 1]->position(), along);
     const engine::Quaternion facing =
         engine::Slerp(path[k]->rotation(), path[k + 1]->rotation(), along);
     engine::Transform& self = transform();
-    self.SetPosition(engine::Lerp(self.position(), goal,
-                                           engine::Mathf::Clamp01(dt / damping)));
+    self.SetPosition(engine::Lerp(self.position(), goal, engine::Mathf::Clamp01(dt / damping)));
     self.SetRotation(engine::Slerp(self.rotation(), facing, dt / damping));
 }
 

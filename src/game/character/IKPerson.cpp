@@ -1,8 +1,10 @@
 #include "game/character/IKPerson.h"
 
 #include "game/character/BzRagdoll.h"
+#include "game/character/InteractionVehicle.h"
 #include "game/character/Intermediary.h"
 #include "game/character/Smoothing.h"
+#include "game/vehicle/VehicleController.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/FootIK.h"
@@ -65,6 +67,9 @@ void IKPerson::Awake() {
     if (!FootIK) {
         FootIK = GetComponent<engine::FootIK>();
     }
+    if (!InteractionVehicle) {
+        InteractionVehicle = GetComponent<game::InteractionVehicle>();
+    }
     RegisterEvents();
 }
 
@@ -82,6 +87,7 @@ void IKPerson::RegisterEvents() {
     bind("IKInteraction", &IKPerson::IKInteraction);
     bind("BikeUp", &IKPerson::BikeUp);
     bind("BoolLeftArm", &IKPerson::BoolLeftArm);
+    bind("Capacete", &IKPerson::Capacete);
 }
 
 void IKPerson::Start() {
@@ -136,11 +142,25 @@ void IKPerson::UpdateFootPlacement() {
     }
 }
 
-// Riding reach follows the wheelie and comes with the enter and exit driver;
-// on foot both arms go back to their walking reach.
-void IKPerson::UpdateReach(engine::BipedIK& ik, float dt) const {
+// On a motorcycle the arms take the wheelie record's reach (shorter while
+// standing on the pegs, none during the visor gesture); on foot, in a car,
+// during a manoeuvre or at the top of a wheelie they go back to their own.
+void IKPerson::UpdateReach(engine::BipedIK& ik, float dt) {
+    const game::VehicleController* vehicle =
+        InteractionVehicle ? InteractionVehicle->VehicleController.get() : nullptr;
+    const bool riding = OnVehicle && vehicle != nullptr && vehicle->VehicleName == "Bike" &&
+                        !vehicle->Wheelie.Manobras && vehicle->Wheelie.Map < 0.9f;
+    float target = Reach;
+    float rate = TimeIK;
+    if (riding) {
+        VehicleReach = vehicle->Wheelie.Reach;
+        const float wanted = OnVisera ? 0.0f : (vehicle->BoolUpPerson ? 0.1f : VehicleReach);
+        Toward(Isbi, wanted, 5.0f, dt);
+        target = Isbi;
+        rate = 2.0f * TimeIK;
+    }
     for (const engine::Limb arm : {engine::Limb::LeftArm, engine::Limb::RightArm}) {
-        Toward(ik.chain(arm).reach, Reach, TimeIK, dt);
+        Toward(ik.chain(arm).reach, target, rate, dt);
     }
 }
 
@@ -322,6 +342,32 @@ void IKPerson::BoolLeftArm(const std::string& argument) {
     }
     if (values->size() >= 4 && IKVolante && (*values)[3] != 3) {
         IKVolante->effector(Effector::Body).target = IkBank;
+    }
+}
+
+void IKPerson::Capacete(const std::string& argument) {
+    constexpr float kHelmetTimeIK = 8.0f;
+    constexpr int kGesturesLayer = 1;
+    constexpr float kGestureFadeSeconds = 0.3f;
+    if (argument != "0" && argument != "1" && argument != "2" && argument != "3" &&
+        argument != "4") {
+        engine::Log::Error("IKPerson: the helmet event has no step '{}'", argument);
+        return;
+    }
+    TimeIK = kHelmetTimeIK;
+    if (argument == "0") {
+        RightArm = LeftArm = false;
+    } else if (argument == "1") {
+        if (Box) {
+            Box->SetInteger("CapaceteInt", 0);
+        }
+        // Hands back where they were: on the bars riding, free on foot.
+        RightArm = LeftArm = OnVehicle;
+        if (Intermediary) {
+            Intermediary->ChangeLayerWeightOnce(kGesturesLayer, 0.0f, kGestureFadeSeconds);
+        }
+    } else if (argument == "2" && ObjCapacete && Box) {
+        ObjCapacete->gameObject()->SetActive(Box->GetBool("Capacete"));
     }
 }
 

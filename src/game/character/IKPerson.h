@@ -15,6 +15,7 @@ class Transform;
 namespace game {
 
 class BzRagdoll;
+class InteractionVehicle;
 class Intermediary;
 
 // How strongly each limb of the character is pinned to its IK target: every
@@ -46,7 +47,12 @@ public:
     engine::Ref<engine::Animator> Box;
     bool Bone = false;
     bool Juliete = true;
+    // The enter/exit driver: the current vehicle (its wheelie record sets the riding reach).
+    engine::Ref<game::InteractionVehicle> InteractionVehicle;
     float Reach = 0.0f;
+    // Last riding reach read from the wheelie record, and the smoothed riding reach.
+    float VehicleReach = 0.0f;
+    float Isbi = 0.0f;
     bool OnVisera = false;
 
     void Awake() override;
@@ -64,13 +70,17 @@ public:
     void BikeUp(const std::string& argument);
     // "flag[,table entry,rate[,body target]]"; malformed lists are logged and ignored.
     void BoolLeftArm(const std::string& argument);
+    // The helmet gesture: "0" both hands to the head, "2" the helmet shows
+    // or goes, "1" the hands back on the bars; "3" and "4" only set the rate.
+    // Any other argument is logged and ignored.
+    void Capacete(const std::string& argument);
 
 private:
     using Effector = engine::BipedIK::Effector;
 
     void RegisterEvents();
     void UpdateFootPlacement();
-    void UpdateReach(engine::BipedIK& ik, float dt) const;
+    void UpdateReach(engine::BipedIK& ik, float dt);
     void UpdateLeftHand(engine::BipedIK& ik, float dt) const;
     void UpdateRightHand(engine::BipedIK& ik, float dt) const;
     void UpdateSolverWeight(engine::BipedIK& ik) const;

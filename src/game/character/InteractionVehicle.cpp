@@ -150,6 +150,13 @@ void InteractionVehicle::ExitVehicle() {
         Player->transform().SetParent(nullptr, true);
     }
     SetWalking(true);
+    // Thrown off, the fall controller carries the character; there is no exit glide.
+    if (Intermediary && Intermediary->ia) {
+        glide_ = Glide::None;
+        i = false;
+        ii = false;
+        return;
+    }
     // The capsule stays off until the character stands beside the vehicle.
     glide_ = Glide::Leaving;
     glideSeconds_ = 0.0f;

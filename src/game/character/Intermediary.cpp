@@ -2,6 +2,7 @@
 
 #include "game/camera/CameraController.h"
 #include "game/camera/CameraPreset.h"
+#include "game/camera/RiderPose.h"
 #include "game/character/BzRagdoll.h"
 #include "game/character/Crouch.h"
 #include "game/character/IKPerson.h"
@@ -18,6 +19,7 @@
 #include "game/vehicle/VehicleController.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -25,7 +27,11 @@
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/store/Prefs.h"
+#include "engine/store/PrefsStore.h"
 #include "engine/vcam/VirtualCamera.h"
+
+#include <fmt/format.h>
 
 #include <cmath>
 
@@ -77,6 +83,13 @@ void Intermediary::SetComponentes() {
     }
     FirstPerson = record->FirstPerson;
     Head_end = record->Head_end;
+    // The rider sets off with his helmet on; the helmet button takes it off.
+    if (Animator) {
+        Animator->SetBool("Capacete", isActiveCapacete);
+    }
+    if (IKPerson && IKPerson->ObjCapacete) {
+        IKPerson->ObjCapacete->gameObject()->SetActive(isActiveCapacete);
+    }
     BindDriver(*record);
     if (game::CarStateUI* dashboard = CarStateUI.get()) {
         dashboard->LeftFoot = record->LeftFoot;
@@ -85,6 +98,12 @@ void Intermediary::SetComponentes() {
     }
     if (!CameraController) {
         ReportMissing("vehicle camera rig");
+    }
+    if (auto* pose = character.GetComponent<game::RiderPose>()) {
+        pose->CameraController = CameraController;
+        pose->CarRoot = CameraController ? CameraController->CarRoot : nullptr;
+        pose->IKPerson = IKPerson;
+        pose->InteractionVehicle = InteractionVehicle;
     }
 }
 
@@ -229,7 +248,9 @@ void Intermediary::PutOutTheBackfire() {
     if (engine::GameObject* flame = trigger ? trigger->ActiveFlame() : nullptr) {
         flame->SetActive(false);
     }
+    BoolTiro = false;
     VehicleController->Tiro = false;
+    VehicleController->Corte = false;
 }
 
 void Intermediary::FadeInRidingPose() {
@@ -243,6 +264,9 @@ void Intermediary::TryEnterCar() {
     if (!PlayerControllerForCar) {
         PlayerControllerForCar = game::PlayerController::GetOrCreatePlayerController();
     }
+    BoolTiro = false;
+    Tiro = 0;
+    TimeTiro = 0.0f;
     ShowButtonVehicle(false);
     InteractionVehicle->EnterVehicle();
     auto* car = dynamic_cast<game::CarController*>(VehicleController.get());
@@ -252,6 +276,10 @@ void Intermediary::TryEnterCar() {
     }
     VehicleController->Wheelie.ButtonWheeli = false;
     VehicleController->Wheelie.Manobras = false;
+    // The player's sway setting of this motorcycle, stored or seeded from its tuning.
+    if (VehicleController->VehicleName == "Bike") {
+        SetMolejo();
+    }
     if (!CarController && PlayerControllerForCar) {
         CarController = PlayerControllerForCar->GetComponentInChildren<game::CarControllerInput>(true);
     }
@@ -260,18 +288,26 @@ void Intermediary::TryEnterCar() {
 void Intermediary::OnExitFromCar() {
     Animator->SetBool(WhichVehicle, false);
     InteractionVehicle->ExitVehicle();
-    // After a fall the player controller keeps the vehicle; the fall handles the character.
-    if (!ia && PlayerControllerForCar) {
-        // A player the scene put on the vehicle was not entered through the
-        // controller, and is let go all the same.
-        if (PlayerControllerForCar->CanExitFromCar()) {
-            PlayerControllerForCar->ExitFromCar();
-        } else {
-            PlayerControllerForCar->Uninitialize();
-        }
+    // After a fall the player controller keeps the vehicle.
+    if (!ia) {
+        ReleasePlayerController();
     }
     ia = false;
 }
+
+void Intermediary::ReleasePlayerController() {
+    if (!PlayerControllerForCar || PlayerControllerForCar->Vehicle() == nullptr) {
+        return;
+    }
+    // A player the scene put on the vehicle was not entered through the
+    // controller, and is let go all the same.
+    if (PlayerControllerForCar->CanExitFromCar()) {
+        PlayerControllerForCar->ExitFromCar();
+    } else {
+        PlayerControllerForCar->Uninitialize();
+    }
+}
+
 
 void Intermediary::SeatOn(game::TriggerVehicle& trigger) {
     trigger.BindTo(*this);
@@ -292,6 +328,14 @@ void Intermediary::RagdoolBike() {
     }
     VehicleInteraction();
     ia = false;
+}
+
+void Intermediary::OfferVehicleNearby() {
+    const game::TriggerVehicle* trigger =
+        InteractionVehicle ? InteractionVehicle->TriggerVehicle.get() : nullptr;
+    if (!Riding() && trigger != nullptr && trigger->PlayerInside()) {
+        ShowButtonVehicle(true);
+    }
 }
 
 float Intermediary::MapValue(float inputValue) {
@@ -327,6 +371,7 @@ void Intermediary::FeedRider() {
     WheelieSetup& wheelie = vehicle->Wheelie;
     const float dt = engine::Time::deltaTime();
     const auto* car = dynamic_cast<const game::CarController*>(vehicle);
+    FeedInfraction(*vehicle);
     animator.SetBool("Grounded", !vehicle->VehicleIsGrounded());
     animator.SetFloat("Distance", car != nullptr ? car->distanceToGround : 0.0f);
     wheelie.Index = animator.GetInteger("Interactions");
@@ -346,6 +391,7 @@ void Intermediary::FeedRider() {
     float inputY = animator.GetFloat("InputY");
     Toward(inputY, pitch, kPitchRate * dt);
     animator.SetFloat("InputY", inputY);
+    CountRevCut(dt);
     const bool look = (wheelie.Map > kLeanDirectionMap && !wheelie.Manobras && firstPerson) ||
                       wheelie.Map > 0.8f;
     Toward(NewState, look ? 1.0f : 0.0f, kLookRate * dt);
@@ -383,6 +429,261 @@ void Intermediary::FeedLeanDirection(float dt) {
         Delay = 0.0f;
         State = steer;
     }
+}
+
+// --- the riding buttons ---
+
+namespace {
+
+constexpr int kReplayVariant = 999;
+constexpr int kHeldFrontPose = 10;
+constexpr int kSpinPose = 4;
+constexpr int kNoRevCutPose = 9;
+constexpr float kRevCutPairSeconds = 0.3f;
+constexpr float kNoHelmetSpeed = 2.0f;
+constexpr float kManoeuvreTimeIK = 10.0f;
+constexpr int kLayerGestures = 1;
+// The animator's glasses and visor value once their gesture is over.
+constexpr int kGestureDone = 2;
+constexpr float kGestureFadeSeconds = 0.2f;
+// The suspension sway the player may set (factor).
+constexpr float kMostSway = 3.0f;
+
+float SwayAmount(float stored) {
+    return engine::Mathf::Clamp(stored, 0.0f, kMostSway);
+}
+
+// The police read one reason: rev cut, wheelie or no helmet.
+void SetReason(game::BzRagdoll& fall, bool revCut, bool wheelie, bool noHelmet) {
+    fall.boolA = revCut;
+    fall.boolB = wheelie;
+    fall.boolC = noHelmet;
+}
+
+}  // namespace
+
+bool Intermediary::RidingBike() const {
+    return Riding() && WhichVehicle == "Bike" && VehicleController;
+}
+
+game::TriggerVehicle* Intermediary::CurrentTrigger() const {
+    return InteractionVehicle ? InteractionVehicle->TriggerVehicle.get() : nullptr;
+}
+
+// The ridden motorcycle decides, whichever it is (not only the player's own).
+void Intermediary::FeedInfraction(const game::VehicleController& vehicle) {
+    const WheelieSetup& wheelie = vehicle.Wheelie;
+    const bool noHelmet =
+        !Animator->GetBool("Capacete") && vehicle.CurrentSpeed() > kNoHelmetSpeed;
+    const bool frontUp = wheelie.Map > 0.1f;
+    PM = wheelie.Index == kHeldFrontPose || vehicle.Corte || frontUp || noHelmet;
+    game::BzRagdoll* fall = BzRagdoll.get();
+    if (fall == nullptr) {
+        return;
+    }
+    if (vehicle.Corte) {
+        SetReason(*fall, true, false, false);
+    } else if (frontUp) {
+        SetReason(*fall, false, true, false);
+    } else if (noHelmet) {
+        SetReason(*fall, false, false, true);
+    }
+    fall->PM = PM;
+}
+
+void Intermediary::CountRevCut(float dt) {
+    if (Tiro < 1) {
+        return;
+    }
+    TimeTiro += dt;
+    if (TimeTiro > kRevCutPairSeconds) {
+        Tiro = 0;
+        TimeTiro = 0.0f;
+    }
+}
+
+void Intermediary::SetManobras(int index) {
+    if (!RidingBike()) {
+        return;
+    }
+    engine::Animator& animator = *Animator;
+    if (index == kReplayVariant) {
+        animator.SetTrigger("TwoVariations");
+        return;
+    }
+    WheelieSetup& wheelie = VehicleController->Wheelie;
+    if (index < 0 || static_cast<size_t>(index) >= wheelie.Array.size()) {
+        engine::Log::Error("Intermediary: the motorcycle has no manoeuvre {}", index);
+        return;
+    }
+    const engine::Vector2 range = wheelie.Array[static_cast<size_t>(index)];
+    if (index == kHeldFrontPose && wheelie.Map >= range.y) {
+        return;
+    }
+    const int running = animator.GetInteger("Interactions");
+    if ((running == index && index != kSpinPose) ||
+        (index == kSpinPose && running == kSpinPose && wheelie.Map < range.y - 0.1f)) {
+        animator.SetTrigger("Variations");
+    }
+    animator.SetInteger("Interactions", index);
+    if (IKPerson) {
+        IKPerson->TimeIK = kManoeuvreTimeIK;
+    }
+}
+
+void Intermediary::SetStateInt(int direction) {
+    const bool firstPerson = CameraController && CameraController->ActivePreset() != nullptr &&
+                             CameraController->ActivePreset()->IsFirstPerson;
+    if (firstPerson) {
+        StateInt = direction;
+    }
+    NewStateInt = direction;
+    if (CameraController) {
+        CameraController->NewStateInt = direction;
+    }
+}
+
+bool Intermediary::FlameShown() const {
+    game::TriggerVehicle* trigger = CurrentTrigger();
+    const engine::GameObject* flame = trigger != nullptr ? trigger->ActiveFlame() : nullptr;
+    return flame != nullptr && flame->activeSelf();
+}
+
+void Intermediary::ShowFlame(bool shown) {
+    game::TriggerVehicle* trigger = CurrentTrigger();
+    if (engine::GameObject* flame = trigger != nullptr ? trigger->ActiveFlame() : nullptr) {
+        flame->SetActive(shown);
+    }
+    BoolTiro = shown;
+}
+
+void Intermediary::Corte(bool pressed) {
+    if (!RidingBike() || VehicleController->Wheelie.Index == kNoRevCutPose) {
+        return;
+    }
+    iA = pressed;
+    VehicleController->Corte = pressed;
+    game::TriggerVehicle* trigger = CurrentTrigger();
+    const bool flames = trigger != nullptr && trigger->ActiveFlame() != nullptr && EnableTiro;
+    if (pressed) {
+        TimeTiro = 0.0f;
+        Tiro = Tiro < 2 ? Tiro + 1 : 0;
+        if (flames && ActiveVerifique) {
+            ShowFlame(Tiro == 2);
+        }
+    } else if (flames) {
+        ShowFlame(false);
+    }
+    VehicleController->Tiro = BoolTiro;
+}
+
+void Intermediary::EnableBuzina(bool pressed) {
+    if (!RidingBike()) {
+        return;
+    }
+    // The left hand leaves the bar for the horn only while it holds it.
+    if (!pressed) {
+        Animator->SetBool("Buzina", false);
+        StopBuzina();
+        return;
+    }
+    if (IKPerson && IKPerson->LeftArm) {
+        Animator->SetBool("Buzina", true);
+        const game::TriggerVehicle* trigger = CurrentTrigger();
+        if (engine::AudioSource* horn = trigger != nullptr ? trigger->Buzina.get() : nullptr) {
+            horn->Play();
+        }
+    }
+}
+
+void Intermediary::StopBuzina() {
+    const game::TriggerVehicle* trigger = CurrentTrigger();
+    if (engine::AudioSource* horn = trigger != nullptr ? trigger->Buzina.get() : nullptr) {
+        horn->Stop();
+    }
+}
+
+void Intermediary::Reacoes(int reaction) {
+    if (!Animator || Riding()) {
+        return;
+    }
+    const int played = reaction == ActiveReacoes ? 0 : reaction;
+    Animator->SetInteger("Reações", played);
+    ActiveReacoes = played;
+}
+
+void Intermediary::Capacete() {
+    if (!Animator) {
+        return;
+    }
+    const auto* car = dynamic_cast<const game::CarController*>(VehicleController.get());
+    if (Riding() && car != nullptr && car->CurrentGear() > 0) {
+        return;
+    }
+    isActiveCapacete = !isActiveCapacete;
+    Animator->SetInteger("CapaceteInt", 1);
+    Animator->SetBool("Capacete", isActiveCapacete);
+    // The gesture plays over the upper body; its last event lets it go.
+    ChangeLayerWeightOnce(kLayerGestures, 1.0f, kGestureFadeSeconds);
+}
+
+void Intermediary::Oculos() {
+    if (!Animator || (IKPerson && IKPerson->Bone)) {
+        return;
+    }
+    if (Animator->GetBool("Capacete")) {
+        Viseira();
+        return;
+    }
+    if (IKPerson && IKPerson->Juliete) {
+        isActiveOculos = !isActiveOculos;
+        // No glasses gesture plays yet: the toggle is over at once.
+        Animator->SetInteger("Oculos", kGestureDone);
+    }
+}
+
+void Intermediary::Viseira() {
+    if (!Animator || (IKPerson && IKPerson->Bone)) {
+        return;
+    }
+    isActiveViseira = !isActiveViseira;
+    // No visor gesture plays yet: the toggle is over at once.
+    Animator->SetInteger("Viseira", kGestureDone);
+}
+
+void Intermediary::ActiveUpPerson() {
+    if (RidingBike()) {
+        VehicleController->BoolUpPerson = !VehicleController->BoolUpPerson;
+    }
+}
+
+void Intermediary::SetMolejo() {
+    game::VehicleController* vehicle = VehicleController.get();
+    if (vehicle == nullptr) {
+        return;
+    }
+    engine::PrefsStore& store = engine::Prefs::Store();
+    const std::string third = fmt::format("Molejo-{}", BikeInt);
+    const std::string first = fmt::format("MolejoFirst-{}", BikeInt);
+    WheelieSetup& wheelie = vehicle->Wheelie;
+    if (store.HasKey(first)) {
+        wheelie.Molejo = SwayAmount(store.GetFloat(third, 0.0f));
+        wheelie.FirstMolejo = SwayAmount(store.GetFloat(first, 0.0f));
+        return;
+    }
+    store.SetFloat(third, wheelie.Molejo);
+    store.SetFloat(first, wheelie.FirstMolejo);
+}
+
+void Intermediary::SetMolejoValue(float value, bool firstPerson) {
+    game::VehicleController* vehicle = VehicleController.get();
+    if (vehicle == nullptr || !std::isfinite(value)) {
+        return;
+    }
+    const float kept = SwayAmount(value);
+    (firstPerson ? vehicle->Wheelie.FirstMolejo : vehicle->Wheelie.Molejo) = kept;
+    engine::Prefs::Store().SetFloat(
+        fmt::format("{}-{}", firstPerson ? "MolejoFirst" : "Molejo", BikeInt), kept);
 }
 
 }  // namespace game

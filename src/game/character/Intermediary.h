@@ -80,7 +80,28 @@ public:
     float State = 0.0f;
     float NewState = 0.0f;
     int StateInt = 0;
+    // The lean direction last asked for (read by the vehicle camera rig).
+    int NewStateInt = 0;
     float Delay = 0.0f;
+
+    // Rider actions: the helmet (on from the start), glasses and visor worn;
+    // the current reaction (0 none).
+    bool isActiveCapacete = true;
+    bool isActiveOculos = false;
+    bool isActiveViseira = true;
+    int ActiveReacoes = 0;
+    // Rev cut: backfire allowed (setting), a backfire exhaust fitted, the
+    // button held, the press count (0..2) and seconds since the last press,
+    // and whether the flame shows.
+    bool ActiveVerifique = true;
+    bool EnableTiro = false;
+    bool iA = false;
+    int Tiro = 0;
+    float TimeTiro = 0.0f;
+    bool BoolTiro = false;
+    // The infraction flag the police read: the front up, the held-front pose,
+    // the rev cut, or riding faster than 2 m/s without a helmet.
+    bool PM = false;
 
     // The enter/exit toggle: gets on the bound vehicle or off it. Refused
     // while a glide runs, with no vehicle bound, or at a vehicle without its
@@ -93,6 +114,8 @@ public:
     void SeatOn(game::TriggerVehicle& trigger);
     // The rider is thrown off.
     void RagdoolBike();
+    // On foot inside the bound vehicle's volume (as after a fall): offers the enter button.
+    void OfferVehicleNearby();
     // Offers or withdraws the enter/exit button.
     void ShowButtonVehicle(bool shown);
     bool ButtonVehicleShown() const { return buttonVehicleShown_; }
@@ -100,6 +123,29 @@ public:
     bool ExitOffered() const;
     // One smoothing step of the lean input towards `inputValue` degrees of roll.
     float MapValue(float inputValue);
+
+    // Riding buttons. A manoeuvre (999 replays the variant of the current
+    // one); the forced lean direction (1, -1 or 0 for automatic).
+    void SetManobras(int index);
+    void SetStateInt(int direction);
+    // Rev cut: press and release; a second press within 0.3 s shows the exhaust flame.
+    void Corte(bool pressed);
+    // Horn arm pose and sound: press and release.
+    void EnableBuzina(bool pressed);
+    void StopBuzina();
+    // Plays reaction `reaction` on foot, or cancels it when it is the one playing.
+    void Reacoes(int reaction);
+    void Capacete();
+    void Oculos();
+    void Viseira();
+    // Stands on the pegs or sits down again.
+    void ActiveUpPerson();
+    // The suspension sway of the bound motorcycle in third and first person:
+    // loaded (or seeded) for the selected motorcycle, and set and stored.
+    void SetMolejo();
+    void SetMolejoValue(float value, bool firstPerson);
+    // The vehicle's trigger shows its exhaust flame.
+    bool FlameShown() const;
 
     void Update() override;
 
@@ -117,12 +163,18 @@ private:
     // Logs the first time a scene part is missing.
     void ReportMissing(std::string_view part);
     void BindDriver(game::Play& record);
+    void ReleasePlayerController();
     bool CanToggle();
     // Leaving a motorcycle: its backfire flame goes out.
     void PutOutTheBackfire();
     void ReadEnterKey();
     void FeedRider();
     void FeedLeanDirection(float dt);
+    void FeedInfraction(const game::VehicleController& vehicle);
+    void CountRevCut(float dt);
+    void ShowFlame(bool shown);
+    game::TriggerVehicle* CurrentTrigger() const;
+    bool RidingBike() const;
 
     bool buttonVehicleShown_ = false;
 

@@ -202,7 +202,7 @@ void ThirdPersonController::UpdateSpeed(float targetSpeed, float dt) {
 
 void ThirdPersonController::Move(float dt) {
     if (_hasAnimator) {
-        _animator->SetBool("Run", engine::Input::GetKey(engine::KeyCode::LeftShift) ||
+        _animator->SetBool("Run", engine::Input::GetButton("Run") ||
                                       (VelmoInputs && VelmoInputs->sprint));
         Run = _animator->GetBool("Run") ? 1.0f + Mathf::Clamp01(engine::Time::time())
                                         : 2.0f - Mathf::Clamp01(engine::Time::time());

@@ -136,6 +136,7 @@ void TriggerVehicle::BindTo(game::Intermediary& mediator) {
         driver->VehicleController = VehicleController.get();
     }
     VehicleController->Wheelie.Intermediary = &mediator;
+    mediator.EnableTiro = EnableTiro;
     Character = mediator.Animator;
 }
 
@@ -188,7 +189,13 @@ void TriggerVehicle::OnCrash() {
     if (mediator == nullptr || !Occupied()) {
         return;
     }
-    mediator->RagdoolBike();
+    // The fall controller throws the rider and takes him off; without one he just gets off.
+    if (game::BzRagdoll* fall = mediator->BzRagdoll.get()) {
+        fall->VehicleController = VehicleController.get();
+        fall->Exit();
+    } else {
+        mediator->RagdoolBike();
+    }
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 
 namespace engine {
 class Animator;
+class AudioSource;
 class Collider;
 class GameObject;
 class Transform;
@@ -48,6 +49,10 @@ public:
     // which of them a backfire shows.
     std::vector<engine::Ref<engine::GameObject>> Escape;
     int ActiveEscape = 0;
+    // Whether the fitted exhaust can backfire.
+    bool EnableTiro = false;
+    // The horn.
+    engine::Ref<engine::AudioSource> Buzina;
 
     void Start() override;
     void OnDestroy() override;

@@ -464,15 +464,24 @@ void CarControllerInput::ReadRiderPoseKeys() {
 }
 
 bool CarControllerInput::WheelieHeld() const {
+    if (UseBindingsFromInputManager) {
+        return Input::GetButton(WheelieButton);
+    }
     return Input::GetKey(WheelieKey) || Input::GetKey(WheelieGamepadKey);
 }
 
 bool CarControllerInput::WheelieDown() const {
+    if (UseBindingsFromInputManager) {
+        return Input::GetButtonDown(WheelieButton);
+    }
     return Input::GetKeyDown(WheelieKey) || Input::GetKeyDown(WheelieGamepadKey);
 }
 
 bool CarControllerInput::WheelieUp() const {
-    return (Input::GetKeyUp(WheelieKey) || Input::GetKeyUp(WheelieGamepadKey)) && !WheelieHeld();
+    bool released = UseBindingsFromInputManager
+                        ? Input::GetButtonUp(WheelieButton)
+                        : Input::GetKeyUp(WheelieKey) || Input::GetKeyUp(WheelieGamepadKey);
+    return released && !WheelieHeld();
 }
 
 // A held wheelie button keeps the throttle open, as the on-screen one does.

@@ -63,6 +63,8 @@ public:
     // The wheelie button of a keyboard or gamepad, held like the on-screen one.
     engine::KeyCode WheelieKey = engine::KeyCode::X;
     engine::KeyCode WheelieGamepadKey = engine::KeyCode::JoystickButton1;
+    // The input map's wheelie button, read instead of the two keys above with the map's bindings.
+    std::string WheelieButton = "Wheelie";
     std::string SteerAxis = "Steer";
     std::string AccelerationAxis = "Acceleration";
     std::string BrakeReverseAxis = "BrakeReverse";

@@ -91,7 +91,7 @@ void CarStateUI::UpdateSpeed() {
         UpdateSpeedTimer -= engine::Time::deltaTime();
         return;
     }
-    Speed = ShownSpeed(vehicle.SpeedInHour());
+    Speed = ShownSpeed(vehicle.GroundSpeedInHour());
     if (CurrentSpeedText) {
         CurrentSpeedText->text = std::to_string(Speed);
     }

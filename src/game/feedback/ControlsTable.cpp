@@ -3,6 +3,10 @@
 #include "game/control/CarControllerInput.h"
 #include "game/control/touch/MobileControls.h"
 
+#include "engine/core/Runtime.h"
+#include "engine/input/ControlLayout.h"
+#include "engine/input/InputSystem.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -14,36 +18,59 @@ namespace {
 using engine::KeyCode;
 
 ControlEntry Plain(std::string action, std::vector<KeyCode> keys, std::string gamepad) {
-    return {std::move(action), std::move(keys), std::move(gamepad), 0, {}};
+    return {std::move(action), std::move(keys), std::move(gamepad), 0, {}, {}};
 }
 
 ControlEntry Hinted(std::string action, std::vector<KeyCode> keys, std::string gamepad,
                     int hintKeys, std::string hintWord) {
-    return {std::move(action), std::move(keys), std::move(gamepad), hintKeys, std::move(hintWord)};
+    return {std::move(action), std::move(keys),     std::move(gamepad),
+            hintKeys,          std::move(hintWord), {}};
+}
+
+// `entry` done by the rebindable `actions`.
+ControlEntry Bound(ControlEntry entry, std::vector<std::string> actions) {
+    entry.bindings = std::move(actions);
+    return entry;
 }
 
 std::vector<ControlEntry> MakeEntries() {
     return {
-        Hinted("throttle", {KeyCode::W, KeyCode::UpArrow}, "right trigger", 1, "throttle"),
-        Hinted("steer", {KeyCode::A, KeyCode::D, KeyCode::LeftArrow, KeyCode::RightArrow},
-               "left stick", 2, "steer"),
-        Hinted("brake, reverse", {KeyCode::S, KeyCode::DownArrow}, "left trigger", 1, "brake"),
-        Hinted("wheelie (hold, motorcycle)", {KeyCode::X}, "B (east)", 1, "wheelie"),
-        Plain("hand brake", {KeyCode::Space}, "A (south)"),
-        Plain("boost", {KeyCode::LeftAlt}, "left stick press"),
-        Plain("pitch in the air", {KeyCode::Keypad8, KeyCode::Keypad2}, "right stick up / down"),
-        Plain("gear up / down (manual)", {KeyCode::LeftShift, KeyCode::RightShift},
-              "right / left shoulder"),
-        Hinted("next camera view", {KeyCode::C}, "right stick press", 1, "view"),
-        Hinted("reset the vehicle", {KeyCode::R}, "Back", 1, "reset"),
-        Plain("restore the vehicle", {KeyCode::F2}, "—"),
-        Plain("headlights on / off", {KeyCode::H}, "Y (north)"),
-        Plain("turn signal left / right (again: off)", {KeyCode::Q, KeyCode::E},
-              "pad left / right"),
-        Plain("hazard lights on / off", {KeyCode::Z}, "pad down"),
-        Plain("couple or uncouple a trailer", {KeyCode::T}, "pad up"),
-        Plain("leave the vehicle", {KeyCode::F}, "X (west)"),
+        Bound(Hinted("throttle", {KeyCode::W, KeyCode::UpArrow}, "right trigger", 1, "throttle"),
+              {"Throttle"}),
+        Bound(Hinted("steer", {KeyCode::A, KeyCode::D, KeyCode::LeftArrow, KeyCode::RightArrow},
+                     "left stick", 2, "steer"),
+              {"SteerLeft", "SteerRight"}),
+        Bound(
+            Hinted("brake, reverse", {KeyCode::S, KeyCode::DownArrow}, "left trigger", 1, "brake"),
+            {"Brake"}),
+        Bound(Hinted("wheelie (hold, motorcycle)", {KeyCode::X}, "B (east)", 1, "wheelie"),
+              {"Wheelie"}),
+        Bound(Plain("hand brake", {KeyCode::Space}, "A (south)"), {"HandBrake"}),
+        Bound(Plain("boost", {KeyCode::LeftAlt}, "left stick press"), {"Boost"}),
+        Bound(Plain("pitch in the air", {KeyCode::Keypad8, KeyCode::Keypad2},
+                    "right stick up / down"),
+              {"LeanForward", "LeanBack"}),
+        Bound(Plain("gear up / down (manual)", {KeyCode::LeftShift, KeyCode::RightShift},
+                    "right / left shoulder"),
+              {"NextGear", "PrevGear"}),
+        Bound(Hinted("next camera view", {KeyCode::C}, "right stick press", 1, "view"),
+              {"ChangeView"}),
+        Bound(Hinted("reset the vehicle", {KeyCode::R}, "Back", 1, "reset"), {"ResetVehicle"}),
+        Bound(Plain("restore the vehicle", {KeyCode::F2}, "—"), {"RestoreVehicle"}),
+        Bound(Plain("headlights on / off", {KeyCode::H}, "Y (north)"), {"Lights"}),
+        Bound(Plain("turn signal left / right (again: off)", {KeyCode::Q, KeyCode::E},
+                    "pad left / right"),
+              {"LeftSignal", "RightSignal"}),
+        Bound(Plain("hazard lights on / off", {KeyCode::Z}, "pad down"), {"Hazard"}),
+        Bound(Plain("couple or uncouple a trailer", {KeyCode::T}, "pad up"), {"ConnectTrailer"}),
+        Bound(Plain("leave the vehicle", {KeyCode::F}, "X (west)"), {"EnterExit"}),
         Plain("push the front down (motorcycle)", {KeyCode::N}, "—"),
+        Plain("horn (hold, motorcycle)", {KeyCode::G}, "—"),
+        Plain("rev cut (hold; twice quickly: backfire)", {KeyCode::B}, "—"),
+        Plain("visor up / down (motorcycle)", {KeyCode::V}, "—"),
+        Plain("stand on the pegs / sit (motorcycle)", {KeyCode::U}, "—"),
+        Plain("manoeuvres (motorcycle)", {KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3}, "—"),
+        Plain("body sway more / less (motorcycle)", {KeyCode::P, KeyCode::M}, "—"),
         Plain("next car of the scene", {CarControllerInput::kNextCarKey}, "—"),
         Plain("restart the scene", {KeyCode::F3}, "—"),
         Plain("game speed up / down", {KeyCode::Equals, KeyCode::Minus}, "—"),
@@ -52,23 +79,46 @@ std::vector<ControlEntry> MakeEntries() {
         Plain("telemetry graphs", {ControlsTable::kTelemetryKey}, "—"),
         Plain("next touch steering scheme (--mobile)", {MobileControls::kNextSchemeKey}, "—"),
         // On foot (the mouse looks; C changes the view there too).
-        Plain("on foot: walk", {KeyCode::W, KeyCode::A, KeyCode::S, KeyCode::D}, "left stick"),
-        Plain("on foot: jump, climb at a ledge", {KeyCode::Space}, "A (south)"),
+        Bound(
+            Plain("on foot: walk", {KeyCode::W, KeyCode::A, KeyCode::S, KeyCode::D}, "left stick"),
+            {"MoveForward", "MoveLeft", "MoveBack", "MoveRight"}),
+        Bound(Plain("on foot: jump, climb at a ledge", {KeyCode::Space}, "A (south)"), {"Jump"}),
         Plain("on foot: sprint (hold) / walk or run", {KeyCode::LeftShift, KeyCode::R},
               "left stick press / —"),
         Plain("on foot: crouch / roll", {KeyCode::LeftControl, KeyCode::Q}, "—"),
+        Plain("on foot: reactions", {KeyCode::Alpha1, KeyCode::Alpha2}, "—"),
+        // Riding and on foot alike (the helmet only out of gear).
+        Plain("helmet off / on", {KeyCode::Y}, "—"),
+        Plain("glasses (the visor with the helmet on)", {KeyCode::O}, "—"),
     };
 }
 
 std::string JoinKeys(const ControlEntry& entry, size_t count, const char* separator) {
+    const std::vector<KeyCode> keys = ControlsTable::CurrentKeys(entry);
     std::string joined;
-    for (size_t i = 0; i < std::min(count, entry.keys.size()); ++i) {
+    for (size_t i = 0; i < std::min(count, keys.size()); ++i) {
         if (i > 0) {
             joined += separator;
         }
-        joined += ControlsTable::KeyLabel(entry.keys[i]);
+        joined += ControlsTable::KeyLabel(keys[i]);
     }
-    return joined;
+    return joined.empty() ? "—" : joined;
+}
+
+bool Contains(const std::vector<KeyCode>& keys, KeyCode key) {
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+std::vector<KeyCode> KeyboardKeysOf(const engine::InputMap& map,
+                                    const std::vector<std::string>& actions) {
+    std::vector<KeyCode> keys;
+    for (const std::string& action : actions) {
+        for (KeyCode key :
+             engine::ControlLayout::BoundKeys(map, action, engine::ControlDevice::Keyboard)) {
+            keys.push_back(key);
+        }
+    }
+    return keys;
 }
 
 std::string ColumnOf(const ControlEntry& entry, ControlColumn column) {
@@ -147,6 +197,31 @@ std::string ControlsTable::KeyLabel(KeyCode key) {
         return fmt::format("{} {}", kKeypad, name.substr(kKeypad.size()));
     }
     return std::string(name);
+}
+
+std::vector<KeyCode> ControlsTable::CurrentKeys(const ControlEntry& entry) {
+    if (entry.bindings.empty() || !engine::Runtime::Exists()) {
+        return entry.keys;
+    }
+    const engine::InputSystem* input = engine::Runtime::Current().FindService<engine::InputSystem>();
+    if (input == nullptr) {
+        return entry.keys;
+    }
+    static const engine::InputMap defaults = engine::InputMap::Default();
+    const std::vector<KeyCode> bound = KeyboardKeysOf(input->inputMap(), entry.bindings);
+    const std::vector<KeyCode> listedDefaults = KeyboardKeysOf(defaults, entry.bindings);
+    std::vector<KeyCode> keys;
+    for (KeyCode key : entry.keys) {
+        if (Contains(bound, key)) {
+            keys.push_back(key);
+        }
+    }
+    for (KeyCode key : bound) {
+        if (!Contains(keys, key) && !Contains(listedDefaults, key)) {
+            keys.push_back(key);
+        }
+    }
+    return keys;
 }
 
 std::string ControlsTable::KeysText(const ControlEntry& entry) {

@@ -17,6 +17,8 @@ struct ControlEntry {
     // this word; 0 keeps it out of the hint.
     int hintKeys = 0;
     std::string hintWord;
+    // The rebindable actions whose keys these are; empty for the fixed keys.
+    std::vector<std::string> bindings;
 };
 
 enum class ControlColumn { Action, Keyboard, Gamepad };
@@ -38,9 +40,12 @@ public:
 
     // The name a player reads on the keycap: "Left Shift", "Keypad 8", "=", "Esc".
     static std::string KeyLabel(engine::KeyCode key);
-    // The entry's keys joined by " / ".
+    // The keys that do the entry's control now: its listed keys the player still has bound,
+    // then the keys he bound to its actions himself (the listed keys without a world).
+    static std::vector<engine::KeyCode> CurrentKeys(const ControlEntry& entry);
+    // The entry's current keys joined by " / ".
     static std::string KeysText(const ControlEntry& entry);
-    // "W throttle  A/D steer  ...": the hinted controls in table order.
+    // "W throttle  A/D steer  ...": the hinted controls in table order, with the current keys.
     static std::string HintLine();
     // One line per control under a heading, for a panel that shows the
     // columns side by side.

@@ -1,6 +1,7 @@
 #include "game/feedback/PauseMenu.h"
 
 #include "game/control/CarControllerInput.h"
+#include "game/feedback/ControlsScreen.h"
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
@@ -30,6 +31,9 @@ void PauseMenu::Resume() {
         return;
     }
     paused_ = false;
+    if (Controls) {
+        Controls->Close();
+    }
     engine::Time::SetTimeScale(timeScaleBefore_);
     engine::AudioListener::SetVolume(volumeBefore_);
     ReleaseVehicleInputs();
@@ -51,6 +55,9 @@ void PauseMenu::Quit() {
 }
 
 void PauseMenu::Update() {
+    if (Controls && Controls->HoldsKeys()) {
+        return;
+    }
     if (engine::Input::GetKeyDown(Key) || engine::Input::GetKeyDown(GamepadKey)) {
         Toggle();
     }

@@ -16,6 +16,7 @@ class GameObject;
 namespace game {
 
 class CarControllerInput;
+class ControlsScreen;
 
 // Pauses the ride and shows the pause panel; the pause key (or the panel's
 // resume button) goes back to the game at the time scale it had. While paused
@@ -27,6 +28,8 @@ public:
     engine::KeyCode Key = ControlsTable::kPauseKey;
     engine::KeyCode GamepadKey = ControlsTable::kPauseGamepadKey;
     engine::Ref<engine::GameObject> Panel;
+    // The controls screen the panel opens; while it is up the pause key is its own.
+    engine::Ref<ControlsScreen> Controls;
     engine::Event<> OnQuit;
 
     bool IsPaused() const { return paused_; }

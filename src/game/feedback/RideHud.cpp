@@ -6,6 +6,8 @@
 #include "game/vehicle/CarController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -14,12 +16,25 @@
 namespace game {
 
 void RideHud::Start() {
+    ShowCurrentKeys();
+}
+
+void RideHud::ShowCurrentKeys() {
+    const int revision = engine::Input::System().inputMapRevision();
+    if (revision == keysRevision_) {
+        return;
+    }
+    keysRevision_ = revision;
     if (HintText) {
         HintText->text = ControlsTable::HintLine();
+    }
+    if (HelpKeysText) {
+        HelpKeysText->text = ControlsTable::ColumnText(ControlColumn::Keyboard);
     }
 }
 
 void RideHud::Update() {
+    ShowCurrentKeys();
     MakeRoomForThePrompt();
     // Without a car (on foot) the gauge goes and the labels keep what they showed last.
     const CarController* car = PlayerCar::Current();

@@ -28,6 +28,8 @@ public:
     // The wheelie gauge with its label and zones: shown only on two-wheelers.
     engine::Ref<engine::GameObject> WheelieGauge;
     engine::Ref<engine::Text> HintText;
+    // The help panel's keyboard column; it and the hint follow the player's bindings.
+    engine::Ref<engine::Text> HelpKeysText;
     // The enter/exit key's prompt in the hint bar, shown by the mediator while
     // the key would act; the controls line moves right by `PromptShift`
     // (reference pixels) to make room for it.
@@ -43,8 +45,11 @@ public:
 private:
     void Show(const RideReadout& readout);
     void MakeRoomForThePrompt();
+    void ShowCurrentKeys();
 
     std::optional<RideReadout> shown_;
+    // The input map revision the key texts were written for.
+    int keysRevision_ = -1;
 };
 
 }  // namespace game

@@ -60,12 +60,11 @@ int StartGameNewScene::ChosenMotorcycle() const {
     return index;
 }
 
-engine::GameObject* StartGameNewScene::Create(const std::vector<engine::Template>& list,
-                                              int index, const engine::Transform* at,
-                                              float lift) const {
+engine::GameObject* StartGameNewScene::Create(const std::vector<engine::Template>& list, int index,
+                                              const engine::Transform* at, float lift) const {
     if (list.empty() || at == nullptr) {
-        engine::Log::Error("The game scene has no {} to create", list.empty() ? "template" :
-                                                                                "spawn point");
+        engine::Log::Error("The game scene has no {} to create",
+                           list.empty() ? "template" : "spawn point");
         return nullptr;
     }
     return engine::Object::Instantiate(list[static_cast<size_t>(index)],

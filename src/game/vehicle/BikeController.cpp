@@ -219,7 +219,7 @@ WheelieStepInputs BikeController::WheelieInputs(const WheelieComFactors& com) co
     in.grip = RearGrip();
     in.hC = com.hC;
     in.lC = com.lC;
-    in.brakeKey = IsPlayerVehicle() && engine::Input::GetKey(engine::KeyCode::S);
+    in.brakeKey = IsPlayerVehicle() && engine::Input::GetButton("BrakeReverse");
     in.steerAngle = CurrentSteerAngle;
     in.inCutOff = InCutOff;
     return in;
@@ -540,11 +540,11 @@ void BikeController::Update() {
 }
 
 void BikeController::ReadWheelieKey() {
-    if (engine::Input::GetKeyDown(engine::KeyCode::X)) {
+    if (engine::Input::GetButtonDown("Wheelie")) {
         Wheelie.TimeRotationViewWheel = 0.0f;
         Wheelie.BoolTimeWheeli = true;
     }
-    if (engine::Input::GetKeyUp(engine::KeyCode::X)) {
+    if (engine::Input::GetButtonUp("Wheelie")) {
         Wheelie.TimeRotationViewWheel = 0.0f;
         Wheelie.TimeWheeli = 0.0f;
         Wheelie.ButtonWheeli = false;

@@ -38,7 +38,62 @@ constexpr TuningRange kSeconds{0.0f, 10.0f};
 constexpr TuningRange kFraction{0.0f, 1.0f};
 constexpr TuningRange kGearRatio{0.05f, 100.0f};
 
+// Each entry of `member` as `Dimension` numbers within `range`; none when one does not fit.
+template <typename Point>
+bool ReadPointList(const nlohmann::json& member, std::vector<Point>& points, TuningRange range) {
+    constexpr int kDimension = Point::length();
+    if (!member.is_array()) {
+        return false;
+    }
+    for (const nlohmann::json& entry : member) {
+        std::vector<float> numbers;
+        if (!engine::ReadJsonValue(entry, numbers) || numbers.size() != kDimension ||
+            !std::all_of(numbers.begin(), numbers.end(),
+                         [range](float item) { return InRange(item, range); })) {
+            return false;
+        }
+        Point point;
+        for (int axis = 0; axis < kDimension; ++axis) {
+            point[axis] = numbers[static_cast<size_t>(axis)];
+        }
+        points.push_back(point);
+    }
+    return true;
+}
+
+template <typename Point>
+void ReadPointsMember(const nlohmann::json& json, const char* name, std::vector<Point>& value,
+                      std::vector<std::string>& problems, TuningRange range, size_t minimumCount) {
+    const nlohmann::json* member = Member(json, name);
+    if (member == nullptr) {
+        return;
+    }
+    std::vector<Point> read;
+    if (!ReadPointList(*member, read, range) || read.size() < minimumCount) {
+        problems.push_back(
+            fmt::format("{} = {} (expected at least {} lists of {} numbers from {} to {})", name,
+                        engine::JsonValueForLog(*member), minimumCount, Point::length(), range.low,
+                        range.high));
+        return;
+    }
+    value = std::move(read);
+}
+
 }  // namespace
+
+void VehicleConfigJson::ReadPoints(const nlohmann::json& json, const char* name,
+                                   std::vector<engine::Vector2>& value,
+                                   std::vector<std::string>& problems, TuningRange range,
+                                   size_t minimumCount) {
+    ReadPointsMember(json, name, value, problems, range, minimumCount);
+}
+
+void VehicleConfigJson::ReadPoints(const nlohmann::json& json, const char* name,
+                                   std::vector<engine::Vector3>& value,
+                                   std::vector<std::string>& problems, TuningRange range,
+                                   size_t minimumCount) {
+    ReadPointsMember(json, name, value, problems, range, minimumCount);
+}
 
 void VehicleConfigJson::ReadFloat(const nlohmann::json& json, const char* name, float& value,
                                   std::vector<std::string>& problems, TuningRange range) {

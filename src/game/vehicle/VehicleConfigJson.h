@@ -5,6 +5,7 @@
 #include "game/vehicle/SteerConfig.h"
 
 #include "engine/math/AnimationCurve.h"
+#include "engine/math/Vector.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -46,6 +47,13 @@ public:
     static void ReadFloats(const nlohmann::json& json, const char* name, std::vector<float>& value,
                            std::vector<std::string>& problems, TuningRange range = kAnyTuning,
                            size_t minimumCount = 0);
+    // A list of at least `minimumCount` points ([x, y] or [x, y, z]), each number within `range`.
+    static void ReadPoints(const nlohmann::json& json, const char* name,
+                           std::vector<engine::Vector2>& value, std::vector<std::string>& problems,
+                           TuningRange range = kAnyTuning, size_t minimumCount = 0);
+    static void ReadPoints(const nlohmann::json& json, const char* name,
+                           std::vector<engine::Vector3>& value, std::vector<std::string>& problems,
+                           TuningRange range = kAnyTuning, size_t minimumCount = 0);
 };
 
 }  // namespace game

@@ -118,6 +118,7 @@ void VehicleController::MeasureMotion() {
     currentSpeed_ = engine::Magnitude(velocity);
     engine::Vector3 local = transform().InverseTransformDirection(velocity);
     local.y = 0.0f;
+    groundSpeed_ = engine::Magnitude(local);
     velocityAngle_ = engine::SqrMagnitude(local) > kMinSqrSpeedForAngle
                          ? -engine::SignedAngle(engine::Normalized(local), engine::Vectors::forward,
                                                 engine::Vectors::up)
@@ -140,9 +141,21 @@ int VehicleController::VehicleDirection() const {
     return std::abs(velocityAngle_) < 90.0f ? 1 : -1;
 }
 
-float VehicleController::SpeedInHour() const {
+namespace {
+
+float InPlayersUnit(float metresPerSecond) {
     const bool miles = B::GameSettings().EnumMeasurementSystem == MeasurementSystem::Mile;
-    return currentSpeed_ * (miles ? kMetresPerSecondToMph : kMetresPerSecondToKmh);
+    return metresPerSecond * (miles ? kMetresPerSecondToMph : kMetresPerSecondToKmh);
+}
+
+}  // namespace
+
+float VehicleController::SpeedInHour() const {
+    return InPlayersUnit(currentSpeed_);
+}
+
+float VehicleController::GroundSpeedInHour() const {
+    return InPlayersUnit(groundSpeed_);
 }
 
 bool VehicleController::VehicleIsVisible() {

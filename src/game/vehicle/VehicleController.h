@@ -87,6 +87,9 @@ public:
     int VehicleDirection() const;
     // Speed in the game's unit: km/h or mph.
     float SpeedInHour() const;
+    // The speed along the vehicle's own floor in the player's unit, as a speedometer shows
+    // it: a vehicle dropped after a reset reads how fast it rolls, not how fast it falls.
+    float GroundSpeedInHour() const;
     // Whether any camera saw the vehicle's base renderers; asked at most every
     // half second, the cached answer in between.
     bool VehicleIsVisible();
@@ -129,6 +132,7 @@ private:
     bool isLocalVehicle_ = true;
     bool vehicleIsGrounded_ = false;
     float currentSpeed_ = 0.0f;
+    float groundSpeed_ = 0.0f;
     float velocityAngle_ = 0.0f;
     float prevVelocityAngle_ = 0.0f;
     float lastCheckVisibleTime_ = 0.0f;

@@ -1,8 +1,14 @@
 #include "game/vehicle/VehicleTelemetry.h"
 
+#include "game/character/BzRagdoll.h"
+#include "game/character/Intermediary.h"
+#include "game/character/ThirdPersonController.h"
+
 #include "game/vehicle/CarController.h"
 #include "game/vehicle/Rabeta.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorStateInfo.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/OutputErrors.h"
@@ -70,6 +76,7 @@ void VehicleTelemetry::FixedUpdate() {
                  position.x, position.y, position.z, Signed(angles.y), Signed(angles.x),
                  Signed(angles.z));
     WriteWheelie(*car);
+    WriteRider(*car);
     CheckWritten();
 }
 
@@ -85,10 +92,50 @@ void VehicleTelemetry::CheckWritten() {
 void VehicleTelemetry::WriteWheelie(const CarController& car) {
     const WheelieSetup& w = car.Wheelie;
     const float tailWear = w.Rabeta ? w.Rabeta->externalInfluence : 0.0f;
-    std::fprintf(file_, ",%.3f,%.4f,%.4f,%.3f,%.3f,%d,%d,%d,%d,%d,%d,%.4f,%.4f\n", w.Wheeli, w.Map,
+    std::fprintf(file_, ",%.3f,%.4f,%.4f,%.3f,%.3f,%d,%d,%d,%d,%d,%d,%.4f,%.4f", w.Wheeli, w.Map,
                  w.MapAngle, w.DebugWheeli, w.RealWheelie, w.Raspagem ? 1 : 0, w.InCrash ? 1 : 0,
                  w.isPressingX ? 1 : 0, w.ButtonWheeli ? 1 : 0, w.Stabilization ? 1 : 0,
                  w.Retornar ? 1 : 0, w.currentForce, tailWear);
+}
+
+namespace {
+
+// What the rider does, as a number (every column is one): 0 seated, 1 getting
+// on or off, 2 thrown (falling and sliding), 3 getting up, 4 on foot.
+int RiderActivity(const engine::Animator& animator) {
+    const engine::AnimatorStateInfo state = animator.GetCurrentAnimatorStateInfo(0);
+    if (state.IsName("RagdollBike")) {
+        return 2;
+    }
+    if (state.IsName("GetUp")) {
+        return 3;
+    }
+    if (state.IsTag("Bike") || state.IsTag("Car")) {
+        return 0;
+    }
+    if (state.IsTag("Enter") || state.IsTag("Exit") || state.IsTag("Lift")) {
+        return 1;
+    }
+    return 4;
+}
+
+}  // namespace
+
+void VehicleTelemetry::WriteRider(const CarController& car) {
+    const auto* mediator = dynamic_cast<const Intermediary*>(car.Wheelie.Intermediary.get());
+    const ThirdPersonController* rider =
+        mediator != nullptr ? mediator->ThirdPersonController.get() : nullptr;
+    const engine::Animator* animator = mediator != nullptr ? mediator->Animator.get() : nullptr;
+    if (rider == nullptr || animator == nullptr) {
+        std::fputs(",0,0,0,0,0,0,0\n", file_);
+        return;
+    }
+    const engine::Vector3 at = rider->transform().position();
+    const BzRagdoll* fall = mediator->BzRagdoll.get();
+    const bool walks = !mediator->Riding() && (fall == nullptr || fall->Move);
+    std::fprintf(file_, ",%d,%d,%d,%.3f,%.3f,%.3f,%d\n", mediator->PM ? 1 : 0,
+                 mediator->FlameShown() ? 1 : 0, RiderActivity(*animator), at.x, at.y, at.z,
+                 walks ? 1 : 0);
 }
 
 void VehicleTelemetry::OnDestroy() {

@@ -2,6 +2,7 @@
 
 #include "content/templates/CarTemplate.h"
 
+#include "game/character/BzRagdoll.h"
 #include "game/character/InteractionVehicle.h"
 #include "game/character/Intermediary.h"
 #include "game/character/IKPerson.h"
@@ -247,6 +248,10 @@ TEST(Rider, ACrashThrowsTheRiderWhoLiftsTheMotorcycleAndRidesOn) {
     EXPECT_EQ(track.walker->transform().parent(), nullptr);
     EXPECT_TRUE(track.walker->Grounded) << "on its feet";
     EXPECT_LT(track.Position().y, 0.6f) << "beside the fallen motorcycle";
+    const game::BzRagdoll& fall = *track.walker->GetComponent<game::BzRagdoll>();
+    EXPECT_TRUE(track.RunUntil([&] { return fall.Move && !fall.Ragdoll; }, 4.0))
+        << "the thrown rider gets up";
+    EXPECT_TRUE(track.walker->Grounded) << "on his feet";
     track.Run(1.0);
     ASSERT_TRUE(track.mediator->ButtonVehicleShown()) << "the fallen motorcycle can be lifted";
     track.Press(KeyCode::F);
@@ -340,6 +345,9 @@ TEST(Rider, TheFallenMotorcycleIsLiftedStandingBesideIt) {
         engine::Physics::SyncTransforms();
         ASSERT_TRUE(track.RunUntil([&] { return !track.Riding() && !track.driver->Gliding(); }, 6.0))
             << roll;
+        const game::BzRagdoll& fall = *track.walker->GetComponent<game::BzRagdoll>();
+        ASSERT_TRUE(track.RunUntil([&] { return fall.Move && !fall.Ragdoll; }, 4.0))
+            << roll << ": the thrown rider gets up";
         track.Run(1.0);
         ASSERT_TRUE(track.mediator->ButtonVehicleShown()) << roll;
         track.Press(KeyCode::F);

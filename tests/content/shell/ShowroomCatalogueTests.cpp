@@ -93,8 +93,8 @@ class DamagedCatalogue : public testing::TestWithParam<DamagedEntry> {};
 TEST_P(DamagedCatalogue, LeavesTheEntryOutWithOneLineNamingTheField) {
     testing_support::TempFolder folder;
     const auto file = folder / "showroom.json";
-    const nlohmann::json good = {{"Name", "scooter"}, {"Tuning", "vehicles/bike-scooter.json"},
-                                 {"Price", 2000}};
+    const nlohmann::json good = {
+        {"Name", "scooter"}, {"Tuning", "vehicles/bike-scooter.json"}, {"Price", 2000}};
     nlohmann::json json = {{"Motorcycles", {good, nlohmann::json::parse(GetParam().entry)}},
                            {"Cars", nlohmann::json::array()}};
     ASSERT_TRUE(engine::JsonFile::Write(file, json).Ok());
@@ -132,8 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                      R"({"Name": "x", "Tuning": "vehicles/bike-street.json", "Sell": "yes"})",
                      "Sell"},
         DamagedEntry{"an identifier too large",
-                     R"({"Name": "x", "Tuning": "vehicles/bike-street.json", "ID": 5000})",
-                     "ID"}));
+                     R"({"Name": "x", "Tuning": "vehicles/bike-street.json", "ID": 5000})", "ID"}));
 
 // Every catalogue vehicle on a flat ground with the player's keys: full throttle moves it away.
 TEST(ShowroomCatalogue, EveryVehicleIsRidable) {

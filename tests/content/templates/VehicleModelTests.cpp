@@ -13,6 +13,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LodMeshRenderer.h"
+#include "engine/render/MeshSimplifier.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -245,6 +247,73 @@ TEST_P(VehicleBudget, TheWholeVehicleStaysWithinItsTriangles) {
     const int triangles = v.Triangles();
     EXPECT_LE(triangles, kTriangleBudget);
     EXPECT_GT(triangles, 2000) << "a vehicle in the game's style, not a box";
+}
+
+int TrianglesOf(const engine::Mesh& mesh) {
+    return static_cast<int>(mesh.AllIndices().size() / 3);
+}
+
+// Coarser copies keep at least this share of a part's surface.
+constexpr float kKeptSurface = 0.85f;
+
+void ExpectFaithfulCopy(const engine::Mesh& copy, const engine::Mesh& mesh, const char* what,
+                        const std::string& part) {
+    EXPECT_EQ(copy.subMeshCount(), mesh.subMeshCount()) << what << " of " << part;
+    EXPECT_LT(TrianglesOf(copy), TrianglesOf(mesh)) << what << " of " << part;
+    EXPECT_GE(engine::MeshSimplifier::SurfaceArea(copy),
+              kKeptSurface * engine::MeshSimplifier::SurfaceArea(mesh))
+        << what << " of " << part;
+}
+
+// The parts cast their shadows from coarser copies with the same sub-meshes,
+// and the larger ones are drawn from coarser copies from 30 m on; a part whose
+// copy would lose its outline (thin tubes folded away) and the small parts
+// (lamps, levers) keep their one mesh.
+TEST_P(VehicleBudget, DrawsCoarserCopiesIntoTheShadowMapAndFromAfar) {
+    StandingVehicle v(GetParam().made());
+    GameObject* near = GameObject::Create("Near");
+    near->transform().SetPosition({0, 1, -5});
+    auto* nearCamera = near->AddComponent<engine::Camera>();
+    GameObject* far = GameObject::Create("Far");
+    far->transform().SetPosition({0, 1, -45});
+    auto* farCamera = far->AddComponent<engine::Camera>();
+    int drawn = 0;
+    int cast = 0;
+    int drawnFromAfar = 0;
+    int farParts = 0;
+    for (auto* renderer : v.vehicle->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        const engine::Mesh& mesh = *renderer->sharedMesh();
+        const std::string& part = renderer->gameObject()->name();
+        drawn += TrianglesOf(mesh);
+        const engine::Mesh* shadow = renderer->ShadowMeshForCamera(*nearCamera);
+        cast += TrianglesOf(*shadow);
+        if (shadow != &mesh) {
+            ExpectFaithfulCopy(*shadow, mesh, "the shadow copy", part);
+        }
+        auto* lod = dynamic_cast<engine::LodMeshRenderer*>(renderer);
+        const engine::Mesh* fromAfar = renderer->MeshForCamera(*farCamera);
+        EXPECT_EQ(renderer->MeshForCamera(*nearCamera), &mesh) << part;
+        drawnFromAfar += TrianglesOf(*fromAfar);
+        if (!lod || !lod->farMesh()) {
+            EXPECT_EQ(fromAfar, &mesh) << part;
+            continue;
+        }
+        ++farParts;
+        EXPECT_GE(TrianglesOf(mesh), 300) << part;
+        EXPECT_EQ(fromAfar, lod->farMesh().get()) << part;
+        ExpectFaithfulCopy(*fromAfar, mesh, "the far copy", part);
+        // From afar the shadow map draws what the camera draws.
+        EXPECT_EQ(renderer->ShadowMeshForCamera(*farCamera), fromAfar) << part;
+    }
+    EXPECT_LT(cast, drawn);
+    // The bicycle is thin tubes, spokes and rims: no part of it keeps its
+    // outline in a far copy.
+    if (std::string(GetParam().name) == "Bicycle") {
+        EXPECT_EQ(farParts, 0);
+    } else {
+        EXPECT_GE(farParts, 1);
+        EXPECT_LT(drawnFromAfar, drawn);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Vehicles, VehicleBudget,

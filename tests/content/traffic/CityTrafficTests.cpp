@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -23,16 +24,27 @@
 namespace content_tests {
 namespace {
 
-// Counts the collisions of its traffic car with other traffic cars.
+// Counts the collisions of its traffic car with other traffic cars and notes
+// where and when each happened, with both cars' speeds.
 class TrafficContactProbe : public engine::Behaviour {
 public:
     int contacts = 0;
+    std::vector<std::string> notes;
 
     void OnCollisionEnter(const engine::Collision& collision) override {
         const engine::GameObject* other = collision.gameObject();
-        if (other != nullptr && other->GetComponent<game::TrafficCar>() != nullptr) {
-            ++contacts;
+        const auto* otherCar = other != nullptr ? other->GetComponent<game::TrafficCar>() : nullptr;
+        const auto* self = GetComponent<game::TrafficCar>();
+        if (otherCar == nullptr || self == nullptr) {
+            return;
         }
+        ++contacts;
+        const engine::Vector3 at = self->Position();
+        char note[160];
+        std::snprintf(note, sizeof note, "t %.1f s at (%.0f, %.0f): %.1f m/s into a car at %.1f m/s",
+                      engine::Time::time(), at.x, at.z, engine::Magnitude(self->Velocity()),
+                      engine::Magnitude(otherCar->Velocity()));
+        notes.emplace_back(note);
     }
 };
 
@@ -72,6 +84,7 @@ TEST(CityTraffic, DrivesWithoutCrashingIntoItselfOrStandingStill) {
 
     std::vector<CarRecord> records(cars.size());
     float longestStill = 0.0f;
+    engine::Vector3 longestStillAt{0.0f};
     int peakDensity = 0;
     const double seconds = SoakSeconds();
     constexpr double kSample = 1.0;
@@ -88,20 +101,25 @@ TEST(CityTraffic, DrivesWithoutCrashingIntoItselfOrStandingStill) {
                 record.lastPosition = at;
             }
             record.wasSpawned = spawned;
-            if (spawned) {
-                longestStill = std::max(longestStill, now - record.stillSince);
+            if (spawned && now - record.stillSince > longestStill) {
+                longestStill = now - record.stillSince;
+                longestStillAt = at;
             }
         }
     }
     int contacts = 0;
     for (const TrafficContactProbe* probe : probes) {
         contacts += probe->contacts;
+        for (const std::string& note : probe->notes) {
+            std::printf("traffic contact: %s\n", note.c_str());
+        }
     }
     EXPECT_EQ(peakDensity, 30);
     EXPECT_EQ(contacts, 0);
     EXPECT_LE(longestStill, 10.0f);
-    std::printf("traffic soak: %.0f s, peak %d cars, %d contacts, longest standstill %.1f s\n",
-                seconds, peakDensity, contacts, longestStill);
+    std::printf("traffic soak: %.0f s, peak %d cars, %d contacts, longest standstill %.1f s at "
+                "(%.0f, %.0f)\n",
+                seconds, peakDensity, contacts, longestStill, longestStillAt.x, longestStillAt.z);
 }
 
 TEST(CityTraffic, CarsComeInSeveralColoursAndShapes) {

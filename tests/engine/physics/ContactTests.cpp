@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,48 @@ TEST(Triggers, TriggerCarriedByAMovingParentReports) {
     EXPECT_EQ(targetLog->Count("TriggerEnter"), 1);
     EXPECT_EQ(targetLog->Count("TriggerExit"), 1);
     EXPECT_EQ(targetLog->entries.front().other, "Sensor");
+}
+
+// A zone that excludes some layers hears only visitors on the others, also
+// when the mask changes while a visitor is inside; solid contacts obey it too.
+TEST(Triggers, ExcludedLayersAreNeitherOverlappedNorTouched) {
+    constexpr int kIgnoredLayer = 3;
+    constexpr int kHeardLayer = 6;
+    PhysicsScene scene;
+    BoxCollider* zone = PhysicsScene::StaticBox("Zone", Vector3(0, 1, 0), Vector3(6, 2, 6));
+    zone->SetIsTrigger(true);
+    zone->SetExcludeLayers(~(int32_t{1} << kHeardLayer));
+    auto* zoneLog = zone->gameObject()->AddComponent<HookLog>();
+    Rigidbody* ignored = PhysicsScene::SphereBody("Ignored", Vector3(-1, 1, 0), 0.3f, 1.0f);
+    Rigidbody* heard = PhysicsScene::SphereBody("Heard", Vector3(1, 1, 0), 0.3f, 1.0f);
+    ignored->gameObject()->SetLayer(kIgnoredLayer);
+    heard->gameObject()->SetLayer(kHeardLayer);
+    for (Rigidbody* body : {ignored, heard}) {
+        body->SetUseGravity(false);
+    }
+    scene.Steps(5);
+    ASSERT_EQ(zoneLog->Count("TriggerEnter"), 1);
+    EXPECT_EQ(zoneLog->entries.front().other, "Heard");
+    for (const HookLog::Entry& entry : zoneLog->entries) {
+        EXPECT_NE(entry.other, "Ignored") << entry.hook;
+    }
+    zone->SetExcludeLayers(0);
+    scene.Steps(5);
+    int ignoredEnters = 0;
+    for (const HookLog::Entry& entry : zoneLog->entries) {
+        ignoredEnters += entry.hook == "TriggerEnter" && entry.other == "Ignored" ? 1 : 0;
+    }
+    EXPECT_EQ(ignoredEnters, 1) << "heard once no layer is excluded";
+
+    // A solid floor that excludes the ignored layer lets that body fall through.
+    BoxCollider* floor = PhysicsScene::StaticBox("Floor", Vector3(0, -3, 0), Vector3(20, 1, 20));
+    floor->SetExcludeLayers(int32_t{1} << kIgnoredLayer);
+    for (Rigidbody* body : {ignored, heard}) {
+        body->SetUseGravity(true);
+    }
+    scene.Seconds(2.0);
+    EXPECT_GT(heard->transform().position().y, -3.0f) << "stands on the floor";
+    EXPECT_LT(ignored->transform().position().y, -4.0f) << "passed through it";
 }
 
 TEST(Collisions, RestingBoxEntersOnceAndStaysEachStep) {

@@ -234,6 +234,16 @@ TEST(FrictionCurveShape, RisesToTheExtremumWithZeroSlopeThereAndFallsMonotonical
     }
 }
 
+TEST(FrictionCurveShape, TheSecantRunsFromTheOriginToTheCurveAndIsTheSlopeAtZeroThere) {
+    // e * (2u - u^2) with u = s / extremumSlip rises at 2e / extremumSlip from zero.
+    const float slopeAtZero = 2.0f * kCurve.extremumValue / kCurve.extremumSlip;
+    EXPECT_NEAR(kCurve.SecantSlope(0.0f), slopeAtZero, 1e-3f);
+    for (float slip : {0.1f, 0.4f, 0.6f, 2.0f}) {
+        EXPECT_NEAR(kCurve.SecantSlope(slip), kCurve.Evaluate(slip) / slip, 1e-5f) << slip;
+        EXPECT_EQ(kCurve.SecantSlope(-slip), kCurve.SecantSlope(slip)) << slip;
+    }
+}
+
 }  // namespace
 }  // namespace physics_tests
 
@@ -270,6 +280,66 @@ TEST_P(SunkMounts, BumpStopPushesThemBackAboveTheRoad) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, SunkMounts, testing::Values(0.05f, 0.2f, 0.3f));
+
+}  // namespace
+}  // namespace physics_tests
+
+namespace physics_tests {
+namespace {
+
+// A rig rolling at `speed` with `motorTorque` on every wheel (negative holds back).
+struct SpinCase {
+    const char* label;
+    float speed;        // m/s
+    float motorTorque;  // N·m
+};
+
+class SpinNearRolling : public testing::TestWithParam<SpinCase> {};
+
+// A wheel held by a steady torque settles at the slip where the road's force
+// balances it: from one step to the next the slip moves smoothly, never
+// swinging from one side of its balance to the other, with a single explicit
+// sub-step configured (which, stepping a tyre whose time constant is about a
+// fixed step, would ring).
+TEST_P(SpinNearRolling, ASteadyTorqueSettlesWithoutRinging) {
+    const SpinCase& spin = GetParam();
+    WheelRig rig;
+    for (WheelCollider* wheel : rig.wheels) {
+        wheel->ConfigureVehicleSubsteps(5.0f, 1, 1);
+    }
+    rig.Seconds(1.0);
+    rig.body->SetVelocity(Vector3(0, 0, spin.speed));
+    rig.SetMotor(spin.motorTorque);
+    rig.Seconds(0.3);
+    float previous = rig.NextHit().forwardSlip;
+    float largestChange = 0.0f;
+    for (int step = 0; step < 20; ++step) {
+        const float slip = rig.NextHit().forwardSlip;
+        largestChange = std::max(largestChange, std::abs(slip - previous));
+        if (spin.motorTorque != 0.0f) {
+            // Driving slips negative, holding back positive.
+            EXPECT_LT(slip * spin.motorTorque, 0.0f) << "step " << step;
+        }
+        previous = slip;
+    }
+    EXPECT_LT(largestChange, 0.002f);
+    EXPECT_LT(std::abs(previous), rig.wheels.front()->forwardFriction().extremumSlip)
+        << "within the tyre's grip";
+    // Rolling free, the surface keeps pace with the road.
+    if (spin.motorTorque == 0.0f) {
+        const WheelCollider& wheel = *rig.wheels.front();
+        const float surface = wheel.rpm() * 2.0f * kPi / 60.0f * wheel.radius();
+        EXPECT_NEAR(surface, rig.ForwardSpeed(), 0.01f * rig.ForwardSpeed());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpinNearRolling,
+    testing::Values(SpinCase{"town_speed_driven", 12.0f, 250.0f},
+                    SpinCase{"town_speed_held_back", 14.0f, -150.0f},
+                    SpinCase{"free_rolling_fast", 35.0f, 0.0f},
+                    SpinCase{"fast_driven", 35.0f, 250.0f}),
+    [](const testing::TestParamInfo<SpinCase>& info) { return std::string(info.param.label); });
 
 }  // namespace
 }  // namespace physics_tests

@@ -153,6 +153,55 @@ TEST(TrafficSystem, WakesOutOfSightAndSleepsFarAway) {
     EXPECT_EQ(f.traffic->CurrentDensity(), 0);
 }
 
+// At a scene's opening the street ahead is filled at once, in sight too, and
+// no nearer than vehicles ever wake; afterwards they wake out of sight again.
+TEST(TrafficSystem, ASeedingRoundFillsTheStreetsAtOnceInSightToo) {
+    Fixture f;
+    f.traffic->AddLane(Square(400.0f));
+    f.traffic->AddLane(Square(300.0f));
+    engine::GameObject* observer = engine::GameObject::Create("Observer");
+    observer->transform().SetPosition({0, 0, 150});
+    f.traffic->SetObserver(&observer->transform());
+    f.traffic->AddObstacle(&observer->transform());
+    f.traffic->Populate(f.source, 16);
+    f.traffic->SetTargetDensity(12);
+    engine::Random::InitState(5);
+    f.traffic->SeedOnNextRound();
+    f.world.Step(1);
+    EXPECT_EQ(f.traffic->CurrentDensity(), 12) << "all at once, not a few per round";
+    int inSight = 0;
+    for (const auto& vehicle : f.source.vehicles) {
+        if (!vehicle->spawned) {
+            continue;
+        }
+        inSight += f.traffic->InSight(vehicle->position) ? 1 : 0;
+        const float distance = engine::Distance(vehicle->position, observer->transform().position());
+        EXPECT_GE(distance, f.traffic->SpawnMinDistance);
+        EXPECT_LE(distance, f.traffic->SpawnMaxDistance);
+    }
+    EXPECT_GT(inSight, 0) << "the street in view is not empty";
+    // Later wakes keep out of sight again.
+    std::vector<bool> seeded;
+    for (const auto& vehicle : f.source.vehicles) {
+        seeded.push_back(vehicle->spawned);
+    }
+    f.traffic->SetTargetDensity(16);
+    for (int round = 0; round < 20; ++round) {
+        f.traffic->Refresh();
+    }
+    int woken = 0;
+    for (size_t i = 0; i < f.source.vehicles.size(); ++i) {
+        const PointVehicle& vehicle = *f.source.vehicles[i];
+        if (vehicle.spawned && !seeded[i]) {
+            ++woken;
+            EXPECT_FALSE(f.traffic->InSight(vehicle.position));
+            EXPECT_GE(engine::Distance(vehicle.position, observer->transform().position()),
+                      f.traffic->SpawnMinDistance);
+        }
+    }
+    EXPECT_GT(woken, 0);
+}
+
 TEST(TrafficSystem, OneVehicleHoldsAJunctionAtATime) {
     Fixture f;
     f.traffic->AddLane(Square(100.0f));

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -72,6 +73,25 @@ TEST(Dashboard, ShowsTheBoundCarsSpeedAndGear) {
     ASSERT_GT(car.SpeedInHour(), 40.0f);
     EXPECT_EQ(dashboard.speed->text, std::to_string(CarStateUI::ShownSpeed(car.SpeedInHour())));
     EXPECT_EQ(dashboard.ui->Speed, CarStateUI::ShownSpeed(car.SpeedInHour()));
+}
+
+// R lifts a standing vehicle and lets it drop back onto its wheels: the dashboard must not
+// read the fall as speed.
+TEST(Dashboard, AStandingCarDroppedByAResetReadsNoSpeed) {
+    RideSceneRig scene;
+    game::CarController& car = *scene.car(0);
+    Dashboard dashboard(car);
+    scene.Frames(30);
+    car.ResetVehicle();
+    float fastestFall = 0.0f;
+    int highestShown = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        scene.Frames(1);
+        fastestFall = std::max(fastestFall, -car.RB()->velocity().y);
+        highestShown = std::max(highestShown, dashboard.ui->Speed);
+    }
+    ASSERT_GT(fastestFall * 3.6f, 10.0f) << "the reset drops the car";
+    EXPECT_LE(highestShown, 1);
 }
 
 // While the gearbox changes gear the dashboard reads neutral, then the new gear.

@@ -42,8 +42,8 @@ protected:
             engine::GameObject* pulse =
                 engine::GameObject::Create("Pulse", std::make_unique<engine::RectTransform>());
             screen->rectTransform = static_cast<engine::RectTransform*>(&pulse->transform());
-            screen->toggleSwitchController = engine::GameObject::Create("Switch")
-                                                 ->AddComponent<engine::Toggle>();
+            screen->toggleSwitchController =
+                engine::GameObject::Create("Switch")->AddComponent<engine::Toggle>();
         });
         ASSERT_TRUE(shell_.world().runtime().LoadFirstScene(kMenuScene));
         shell_.world().Step(1);

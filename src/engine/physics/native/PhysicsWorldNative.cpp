@@ -1,6 +1,7 @@
 #include "engine/physics/native/PhysicsWorldNative.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
@@ -55,19 +56,21 @@ struct Participant {
     int layer;
     bool moves;
     bool solid;
+    int32_t excluded;  // layers the collider never meets
 };
 
 Participant Describe(const btCollisionObject& object) {
     const PhysicsObjectTag* tag = PhysicsObjectTag::Of(&object);
     if (tag == nullptr) {
-        return {nullptr, 0, false, false};
+        return {nullptr, 0, false, false, 0};
     }
     const Component* owner = tag->collider != nullptr ? static_cast<const Component*>(tag->collider)
                                                       : static_cast<const Component*>(tag->body);
     const bool moves = tag->body != nullptr ||
                        (tag->collider != nullptr && tag->collider->MovesWithoutRigidbody());
     const bool solid = tag->collider == nullptr || !tag->collider->isTrigger();
-    return {tag, owner->gameObject()->layer(), moves, solid};
+    const int32_t excluded = tag->collider != nullptr ? tag->collider->excludeLayers() : 0;
+    return {tag, owner->gameObject()->layer(), moves, solid, excluded};
 }
 
 }  // namespace
@@ -108,6 +111,10 @@ bool PhysicsWorld::Native::ShouldCollide(const btCollisionObject& a,
         if (side->tag->body != nullptr && !side->tag->body->detectCollisions()) {
             return false;
         }
+    }
+    if (LayerMask::Contains(first.excluded, second.layer) ||
+        LayerMask::Contains(second.excluded, first.layer)) {
+        return false;
     }
     return LayersCollide(first.layer, second.layer);
 }

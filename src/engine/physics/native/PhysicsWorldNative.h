@@ -6,6 +6,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/native/ContactTracker.h"
 #include "engine/physics/native/NativeObjects.h"
+#include "engine/physics/native/QueryHit.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
@@ -76,6 +77,10 @@ struct PhysicsWorld::Native {
     std::vector<Joint*> joints;
     ContactTracker contacts;
     float stepDeltaTime = 0.02f;
+    // Reused by each ray query (none runs inside another): the plain boxes
+    // its path crossed and, for a nearest-hit query, its hits.
+    std::vector<const btCollisionObject*> rayBoxes;
+    std::vector<QueryHit> rayHits;
 };
 
 }  // namespace engine

@@ -97,13 +97,16 @@ bool ExactBoxHit(const btCollisionObject& object, int childIndex, const btVector
 class RayCollector : public btCollisionWorld::RayResultCallback {
 public:
     RayCollector(Vector3 origin, Vector3 direction, float length, const QueryFilter& filter,
-                 bool nearestOnly, std::vector<QueryHit>& hits)
+                 bool nearestOnly, std::vector<QueryHit>& hits,
+                 std::vector<const btCollisionObject*>& plainBoxes)
         : origin_(origin),
           direction_(direction),
           length_(length),
           filter_(filter),
           nearestOnly_(nearestOnly),
-          hits_(hits) {
+          hits_(hits),
+          plainBoxes_(plainBoxes) {
+        plainBoxes_.clear();
         // A mesh is a surface seen from outside: a ray from behind it passes.
         m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
     }
@@ -186,7 +189,7 @@ private:
     const QueryFilter& filter_;
     bool nearestOnly_;
     std::vector<QueryHit>& hits_;
-    mutable std::vector<const btCollisionObject*> plainBoxes_;
+    std::vector<const btCollisionObject*>& plainBoxes_;
 };
 
 class SweepCollector : public btCollisionWorld::ConvexResultCallback {
@@ -313,7 +316,7 @@ void WorldQueries::Ray(Vector3 origin, Vector3 direction, float maxDistance,
     const float length = FiniteLength(origin, maxDistance);
     const Vector3 end = origin + unit * length;
     const size_t firstNew = hits.size();
-    RayCollector collector(origin, unit, length, filter, nearestOnly, hits);
+    RayCollector collector(origin, unit, length, filter, nearestOnly, hits, native_.rayBoxes);
     native_.world.rayTest(ToBullet(origin), ToBullet(end), collector);
     collector.MeasureBoxes();
     std::sort(hits.begin() + static_cast<std::ptrdiff_t>(firstNew), hits.end(),
@@ -322,7 +325,8 @@ void WorldQueries::Ray(Vector3 origin, Vector3 direction, float maxDistance,
 
 bool WorldQueries::NearestRay(Vector3 origin, Vector3 direction, float maxDistance,
                               const QueryFilter& filter, QueryHit& hit) const {
-    std::vector<QueryHit> hits;
+    std::vector<QueryHit>& hits = native_.rayHits;
+    hits.clear();
     Ray(origin, direction, maxDistance, filter, true, hits);
     if (hits.empty()) {
         return false;

@@ -8,6 +8,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/native/PhysicsWorldNative.h"
+#include "engine/physics/native/QueryHit.h"
 
 #include <BulletCollision/CollisionShapes/btConvexShape.h>
 
@@ -30,13 +31,6 @@ struct QueryFilter {
     bool staticOnly = false;
 
     bool Accepts(const Collider& collider) const;
-};
-
-struct QueryHit {
-    Collider* collider = nullptr;
-    Vector3 point{0.0f};
-    Vector3 normal{0.0f};
-    float distance = 0.0f;
 };
 
 class WorldQueries {
