@@ -4,6 +4,7 @@
 #include "content/city/CityGenerator.h"
 #include "content/city/CityParameters.h"
 #include "content/scenes/CityGameSetup.h"
+#include "content/scenes/CityPolice.h"
 #include "content/scenes/CityTraffic.h"
 #include "content/scenes/PlayerVehicleSetup.h"
 #include "content/scenes/RideRig.h"
@@ -19,6 +20,7 @@
 #include "game/character/Intermediary.h"
 #include "game/feedback/CarStateUI.h"
 #include "game/shell/StartGameNewScene.h"
+#include "game/vehicle/BikeController.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -38,6 +40,8 @@ constexpr float kCarLift = 0.6f;
 constexpr float kTwoWheelerLift = 0.45f;
 // The bicycle leans on the parking row beside the motorcycle.
 constexpr float kBicycleBeside = 2.5f;
+// Metres behind the player the police wait in the police test scene.
+constexpr float kPoliceTestDistance = 25.0f;
 
 engine::GameObject* SpawnAt(const engine::Template& source, const CityLayout& layout,
                             const char* point, float lift, engine::Vector3 shift = {}) {
@@ -127,6 +131,9 @@ void BuildCityScene(bool dusk) {
     auto* dashboard = engine::Object::FindObjectOfType<game::CarStateUI>(true);
     CityGameSetup::Build(*hud, dashboard != nullptr ? dashboard->gameObject() : nullptr,
                          start.Intermediary.get());
+    start.Object = CityPolice::Build(
+        {hud, motorcycle != nullptr ? motorcycle->GetComponent<game::BikeController>() : nullptr,
+         start.CreatedPlayer.get()});
 }
 
 }  // namespace
@@ -137,6 +144,11 @@ void BuildDayCityScene(engine::Scene&) {
 
 void BuildDuskCityScene(engine::Scene&) {
     BuildCityScene(true);
+}
+
+void BuildPoliceTestScene(engine::Scene&) {
+    BuildCityScene(true);
+    CityPolice::WaitBehindThePlayer(kPoliceTestDistance);
 }
 
 }  // namespace content

@@ -12,5 +12,7 @@ namespace content {
 // garage forecourt; the car and the bicycle wait beside it.
 void BuildDayCityScene(engine::Scene& scene);
 void BuildDuskCityScene(engine::Scene& scene);
+// The dusk city with the police waiting just behind the player: a wheelie starts a chase.
+void BuildPoliceTestScene(engine::Scene& scene);
 
 }  // namespace content

@@ -33,6 +33,7 @@ void RegisterScenes() {
     engine::SceneManager::RegisterScene(96, "ai-race", BuildAiRaceScene);
     engine::SceneManager::RegisterScene(97, "ai-drift", BuildAiDriftScene);
     engine::SceneManager::RegisterScene(98, "ai-pursuit", BuildAiPursuitScene);
+    engine::SceneManager::RegisterScene(89, "police-test", BuildPoliceTestScene);
     game::PreloadManager::Install(
         []() -> std::string_view { return engine::Application::CurrentOptions().language; });
 }

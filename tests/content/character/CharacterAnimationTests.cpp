@@ -52,6 +52,7 @@ TEST(CharacterController, HasEveryParameterWithItsType) {
         {"Climb", Bool},
         {"Agachar", Bool},
         {"OnRagdoll", Bool},
+        {"PM", Bool},
         {"First", Bool},
         {"Bike", Bool},
         {"Car", Bool},
